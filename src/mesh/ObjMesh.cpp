@@ -3,8 +3,8 @@
 #include "ObjMesh.h"
 
 #include "ComRelease.h"
+#include "MeshFill.h"
 
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -21,19 +21,6 @@ const D3DVERTEXELEMENT9 VERTEX_DECLARATION[] = {
 };
 
 constexpr float ADJACENCY_EPSILON = 0.000001f;
-
-// Copies `bytes` into a buffer of the mesh through its lock and unlock pair.
-template <class Lock, class Unlock> bool CopyInto(Lock lock, Unlock unlock, const void* from, size_t bytes)
-{
-    void* to = nullptr;
-    if (FAILED(lock(&to)) || !to)
-    {
-        return false;
-    }
-    std::memcpy(to, from, bytes);
-    unlock();
-    return true;
-}
 } // namespace
 
 HRESULT CObjMesh::Build(IDirect3DDevice9* device)
@@ -89,20 +76,15 @@ HRESULT CObjMesh::CreateMesh()
         return E_FAIL;
     }
     ID3DXMesh* mesh = nullptr;
-    HRESULT result = D3DXCreateMesh(DWORD(faces), DWORD(m_uniqueVertices.size()), D3DXMESH_MANAGED | D3DXMESH_32BIT,
-                                    VERTEX_DECLARATION, m_ownerDevice, &mesh);
+    HRESULT result =
+        D3DXCreateMesh(DWORD(faces), DWORD(m_uniqueVertices.size()), D3DXMESH_MANAGED | D3DXMESH_32BIT,
+                       VERTEX_DECLARATION, m_ownerDevice, &mesh);
     if (FAILED(result) || !mesh)
     {
         return FAILED(result) ? result : E_FAIL;
     }
-    const bool copied =
-        CopyInto([&](void** to) { return mesh->LockVertexBuffer(0, to); }, [&] { mesh->UnlockVertexBuffer(); },
-                 m_uniqueVertices.data(), m_uniqueVertices.size() * sizeof(MeshVertex)) &&
-        CopyInto([&](void** to) { return mesh->LockIndexBuffer(0, to); }, [&] { mesh->UnlockIndexBuffer(); },
-                 m_indexData.data(), faces * 3 * sizeof(uint32_t)) &&
-        CopyInto([&](void** to) { return mesh->LockAttributeBuffer(0, reinterpret_cast<DWORD**>(to)); },
-                 [&] { mesh->UnlockAttributeBuffer(); }, m_faceMaterials.data(), faces * sizeof(uint32_t));
-    if (!copied)
+    if (!FillMesh(mesh, m_uniqueVertices.data(), m_uniqueVertices.size() * sizeof(MeshVertex),
+                  m_indexData.data(), m_faceMaterials.data(), faces))
     {
         ReleaseCom(mesh);
         return E_FAIL;

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 
 #include "Clock.h"
+#include "ExtrudedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@ constexpr wchar_t TITLE_FACE[] = L"楷体";
 constexpr int TITLE_FONT_HEIGHT = 20;
 constexpr float TITLE_DEVIATION = 0.001f;
 constexpr float TITLE_EXTRUSION = 0.2f;
-constexpr int TITLE_ATTEMPTS = 4;
 constexpr float TITLE_SCALE = 0.13f;
 const D3DXVECTOR3 TITLE_POSITION(-1.9f, 1.1f, 0.0f);
 constexpr float TITLE_SWING = D3DX_PI / 6.0f;
@@ -57,21 +57,14 @@ float TitleWidth(ID3DXMesh* mesh)
 void CMainFrame::InitTitle()
 {
     HDC dc = CreateCompatibleDC(nullptr);
-    HFONT font = CreateFontW(TITLE_FONT_HEIGHT, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_NATURAL_QUALITY, 0, TITLE_FACE);
+    HFONT font =
+        CreateFontW(TITLE_FONT_HEIGHT, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_NATURAL_QUALITY, 0, TITLE_FACE);
     if (dc && font)
     {
         HGDIOBJ previous = SelectObject(dc, font);
-        // Wine's D3DXCreateTextW now and then refuses the very input it takes on the next call
-        // (D3DERR_INVALIDCALL), so a refusal is given a few more tries.
-        for (int attempt = 0; attempt < TITLE_ATTEMPTS && !m_titleMesh; ++attempt)
-        {
-            if (FAILED(D3DXCreateTextW(m_device, dc, TITLE_TEXT, TITLE_DEVIATION, TITLE_EXTRUSION, &m_titleMesh,
-                                       nullptr, nullptr)))
-            {
-                m_titleMesh = nullptr;
-            }
-        }
+        CreateExtrudedText(m_device, dc, TITLE_TEXT, TITLE_DEVIATION, TITLE_EXTRUSION,
+                           &m_titleMesh); // null on failure
         SelectObject(dc, previous);
     }
     if (font)

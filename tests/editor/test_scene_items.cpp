@@ -1,13 +1,16 @@
 // The two 3D items in the real main frame, read from the back buffer of its device: the bronze
 // title rocking on the main page and the pitch fork turning on the items page, both by the clock
-// seam alone; and pages drawn without an item that could not be made.
+// seam alone; the title's solid; and pages drawn without an item that could not be made.
 #include "EditorFixture.h"
 
 #include "Clock.h"
 #include "ComRelease.h"
+#include "ExtrudedText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -67,8 +70,8 @@ protected:
         D3DSURFACE_DESC desc{};
         if (SUCCEEDED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) &&
             SUCCEEDED(backBuffer->GetDesc(&desc)) &&
-            SUCCEEDED(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM,
-                                                          &copy, nullptr)) &&
+            SUCCEEDED(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
+                                                          D3DPOOL_SYSTEMMEM, &copy, nullptr)) &&
             SUCCEEDED(device->GetRenderTargetData(backBuffer, copy)))
         {
             D3DLOCKED_RECT locked{};
@@ -80,7 +83,8 @@ protected:
                 for (UINT y = 0; y < desc.Height; ++y)
                 {
                     std::memcpy(&image.pixels[size_t(y) * desc.Width],
-                                static_cast<const BYTE*>(locked.pBits) + size_t(y) * locked.Pitch, desc.Width * 4);
+                                static_cast<const BYTE*>(locked.pBits) + size_t(y) * locked.Pitch,
+                                desc.Width * 4);
                 }
                 copy->UnlockRect();
             }
@@ -125,9 +129,76 @@ TEST_F(SceneItemsTest, TheMainPageShowsTheBronzeTitleRockingByTheClock)
     }
     EXPECT_GT(titlePixels, 300);
     EXPECT_GT(bronze, titlePixels * 9 / 10);
-    EXPECT_EQ(Differences(rocked, without, right, 0, rocked.width, rocked.height), 0) << "nothing else changes";
+    EXPECT_EQ(Differences(rocked, without, right, 0, rocked.width, rocked.height), 0)
+        << "nothing else changes";
     EXPECT_GT(Differences(rocked, later, 0, 0, right, bottom), 200) << "a second later it has moved";
-    EXPECT_EQ(Differences(rocked, Frame(3000), 0, 0, rocked.width, rocked.height), 0) << "time alone moves it";
+    EXPECT_EQ(Differences(rocked, Frame(3000), 0, 0, rocked.width, rocked.height), 0)
+        << "time alone moves it";
+}
+
+// The vertex bytes of a mesh, for comparing two builds.
+std::vector<BYTE> VertexBytes(ID3DXMesh* mesh)
+{
+    std::vector<BYTE> bytes(size_t(mesh->GetNumVertices()) * mesh->GetNumBytesPerVertex());
+    void* data = nullptr;
+    if (SUCCEEDED(mesh->LockVertexBuffer(D3DLOCK_READONLY, &data)))
+    {
+        std::memcpy(bytes.data(), data, bytes.size());
+        mesh->UnlockVertexBuffer();
+    }
+    return bytes;
+}
+
+TEST_F(SceneItemsTest, TheTitleIsOneLitSolidTheSameOnEveryBuild)
+{
+    ID3DXMesh* title = m_frame.m_titleMesh;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetFVF(), DWORD(D3DFVF_XYZ | D3DFVF_NORMAL));
+    ASSERT_EQ(title->GetNumBytesPerVertex(), 24u);
+    DWORD* attributes = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(title->LockAttributeBuffer(D3DLOCK_READONLY, &attributes));
+    EXPECT_EQ(std::count(attributes, attributes + title->GetNumFaces(), 0u), long(title->GetNumFaces()))
+        << "subset 0";
+    title->UnlockAttributeBuffer();
+
+    // "Quillmark" on its baseline, about four cell heights long, extruded 0.2 towards the viewer;
+    // every normal is a unit vector.
+    const std::vector<BYTE> bytes = VertexBytes(title);
+    float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+    for (size_t at = 0; at < bytes.size(); at += 24)
+    {
+        float v[6];
+        std::memcpy(v, &bytes[at], sizeof v);
+        for (int i = 0; i < 3; ++i)
+        {
+            low[i] = std::min(low[i], v[i]);
+            high[i] = std::max(high[i], v[i]);
+        }
+        ASSERT_NEAR(std::sqrt(v[3] * v[3] + v[4] * v[4] + v[5] * v[5]), 1.0f, 1e-4f);
+    }
+    EXPECT_NEAR(low[0], 0.0f, 0.1f);
+    EXPECT_NEAR(high[0], 4.1f, 0.5f);
+    EXPECT_NEAR(low[1], 0.0f, 0.1f);
+    EXPECT_NEAR(high[1], 0.66f, 0.15f);
+    EXPECT_FLOAT_EQ(low[2], -0.2f);
+    EXPECT_FLOAT_EQ(high[2], 0.0f);
+
+    // Built again from the same font, the solid is the same to the byte.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFontW(20, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, CLEARTYPE_NATURAL_QUALITY, 0, L"楷体");
+    HGDIOBJ previous = SelectObject(dc, font);
+    for (int build = 0; build < 3; ++build)
+    {
+        ID3DXMesh* again = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(
+            CreateExtrudedText(m_frame.m_device, dc, L"Quillmark", 0.001f, 0.2f, &again));
+        EXPECT_TRUE(VertexBytes(again) == bytes) << "build " << build;
+        ReleaseCom(again);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
 }
 
 TEST_F(SceneItemsTest, TheItemsPageShowsThePitchForkTurningAboutX)
