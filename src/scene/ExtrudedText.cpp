@@ -1,5 +1,5 @@
-// CreateExtrudedText: the glyphs' TrueType outlines (GetGlyphOutlineW, native form) read at the
-// font's em size, flattened, filled and extruded, and put into one mesh. The program makes the
+// CreateExtrudedText: the glyphs' TrueType outlines (GetGlyphOutlineW, native form) read in the
+// font's design units, flattened, filled and extruded, and put into one mesh. The program makes the
 // solid itself: Wine's D3DXCreateTextW triangulates glyphs differently from one call to the next
 // within the program and now and then corrupts the heap while doing so.
 #include "ExtrudedText.h"
@@ -18,9 +18,10 @@ namespace
 constexpr DWORD OUTLINE_FORMAT = GGO_NATIVE | GGO_UNHINTED;
 constexpr MAT2 IDENTITY = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 
-OutlinePoint ToEm(const POINTFX& point, float em)
+OutlinePoint ToUnits(const POINTFX& point, float unit)
 {
-    return {(point.x.value + point.x.fract / 65536.0f) / em, (point.y.value + point.y.fract / 65536.0f) / em};
+    return {(point.x.value + point.x.fract / 65536.0f) / unit,
+            (point.y.value + point.y.fract / 65536.0f) / unit};
 }
 
 template <class T> T ReadAt(const std::vector<BYTE>& data, size_t at)
@@ -68,7 +69,7 @@ std::vector<OutlineContour> ReadContours(const std::vector<BYTE>& data, float em
         {
             break;
         }
-        OutlineContour contour = {ToEm(header.pfxStart, em)};
+        OutlineContour contour = {ToUnits(header.pfxStart, em)};
         std::vector<OutlinePoint> points;
         for (size_t curve = at + sizeof header; curve + offsetof(TTPOLYCURVE, apfx) <= end;)
         {
@@ -82,7 +83,7 @@ std::vector<OutlineContour> ReadContours(const std::vector<BYTE>& data, float em
             points.clear();
             for (WORD i = 0; i < count; ++i)
             {
-                points.push_back(ToEm(ReadAt<POINTFX>(data, first + i * sizeof(POINTFX)), em));
+                points.push_back(ToUnits(ReadAt<POINTFX>(data, first + i * sizeof(POINTFX)), em));
             }
             AddCurve(contour, type, points, deviation);
             curve = first + count * sizeof(POINTFX);
@@ -99,7 +100,7 @@ std::vector<OutlineContour> ReadContours(const std::vector<BYTE>& data, float em
     return contours;
 }
 
-// Adds the glyphs of `text` in `dc`'s current font, which must be the em-sized one.
+// Adds the glyphs of `text` in `dc`'s current font, in units of `em` design units.
 void AddGlyphs(COutlineSolid& solid, HDC dc, const wchar_t* text, float em, float deviation, float extrusion)
 {
     float pen = 0.0f;

@@ -63,8 +63,8 @@ void CMainFrame::InitTitle()
     if (dc && font)
     {
         HGDIOBJ previous = SelectObject(dc, font);
-        CreateExtrudedText(m_device, dc, TITLE_TEXT, TITLE_DEVIATION, TITLE_EXTRUSION,
-                           &m_titleMesh); // null on failure
+        // When the text cannot be made, the mesh stays null and the main page has no title.
+        CreateExtrudedText(m_device, dc, TITLE_TEXT, TITLE_DEVIATION, TITLE_EXTRUSION, &m_titleMesh);
         SelectObject(dc, previous);
     }
     if (font)
