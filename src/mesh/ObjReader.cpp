@@ -103,9 +103,9 @@ std::wstring Widen(std::string_view bytes, size_t limit)
 // The lists that live only while one OBJ text is read.
 struct CObjElements
 {
-    std::vector<float> positions; // 3 per element
+    std::vector<float> positions;          // 3 per element
     std::vector<float> textureCoordinates; // 2 per element
-    std::vector<float> normals; // 3 per element
+    std::vector<float> normals;            // 3 per element
 };
 } // namespace
 
@@ -149,9 +149,10 @@ MeshResult CObjReader::ReadObjFile(std::span<const uint8_t> text, const ObjLibra
                     named &= CopyElement(elements.positions, 3, position, corners[c].pos);
                     if (reference.hasTexture)
                     {
-                        named &= CopyElement(elements.textureCoordinates, 2,
-                                             ResolveIndex(reference.texture, elements.textureCoordinates.size() / 2),
-                                             corners[c].uv);
+                        named &= CopyElement(
+                            elements.textureCoordinates, 2,
+                            ResolveIndex(reference.texture, elements.textureCoordinates.size() / 2),
+                            corners[c].uv);
                     }
                     if (reference.hasNormal)
                     {
@@ -162,6 +163,7 @@ MeshResult CObjReader::ReadObjFile(std::span<const uint8_t> text, const ObjLibra
                 }
                 if (named && !scanner.Failed())
                 {
+                    uint32_t face[3];
                     for (int c = 0; c < 3; ++c)
                     {
                         const int32_t index = FindOrAddVertex(keys[c], corners[c]);
@@ -170,9 +172,13 @@ MeshResult CObjReader::ReadObjFile(std::span<const uint8_t> text, const ObjLibra
                             FreeBuckets();
                             return MESH_E_OUTOFMEMORY;
                         }
-                        m_indexData.push_back(uint32_t(index));
+                        face[c] = uint32_t(index);
                     }
+                    // The material first and the three indices in one insertion at the end, which
+                    // either happens whole or not at all: when memory runs out, every face of the
+                    // index list still has its material.
                     m_faceMaterials.push_back(material);
+                    m_indexData.insert(m_indexData.end(), face, face + 3);
                 }
             }
             else if (keyword == "mtllib")
@@ -212,7 +218,8 @@ int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
 {
     if (position < m_positionBuckets.size())
     {
-        for (int32_t entry = m_positionBuckets[position]; entry >= 0; entry = m_bucketEntries[size_t(entry)].next)
+        for (int32_t entry = m_positionBuckets[position]; entry >= 0;
+             entry = m_bucketEntries[size_t(entry)].next)
         {
             const uint32_t index = m_bucketEntries[size_t(entry)].vertexIndex;
             if (std::memcmp(&m_uniqueVertices[index], &vertex, sizeof vertex) == 0)
@@ -225,6 +232,7 @@ int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
     {
         return -1;
     }
+    const auto index = uint32_t(m_uniqueVertices.size());
     try
     {
         if (position >= m_positionBuckets.size())
@@ -232,7 +240,6 @@ int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
             m_positionBuckets.resize(size_t(position) + 1, -1);
         }
         // The vertices of one list all differ, so where a new one goes in it changes no result.
-        const auto index = uint32_t(m_uniqueVertices.size());
         m_uniqueVertices.push_back(vertex);
         m_bucketEntries.push_back(BucketEntry{index, m_positionBuckets[position]});
         m_positionBuckets[position] = int32_t(m_bucketEntries.size() - 1);
@@ -240,8 +247,7 @@ int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
     }
     catch (const std::bad_alloc&)
     {
-        m_uniqueVertices.resize(m_bucketEntries.size() < m_uniqueVertices.size() ? m_bucketEntries.size()
-                                                                                  : m_uniqueVertices.size());
+        m_uniqueVertices.resize(index); // a vertex without its bucket entry is taken back
         return -1;
     }
 }

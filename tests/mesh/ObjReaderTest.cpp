@@ -28,19 +28,22 @@ struct CReadResult
 CReadResult Read(CObjReader& reader, const std::string& obj, std::optional<std::string> mtl = std::nullopt)
 {
     CReadResult read;
-    read.result = reader.ReadObjFile(Bytes(obj), [&](std::vector<uint8_t>& bytes) {
-        read.libraryOpened = true;
-        if (!mtl)
-        {
-            return false;
-        }
-        bytes.assign(mtl->begin(), mtl->end());
-        return true;
-    });
+    read.result = reader.ReadObjFile(Bytes(obj),
+                                     [&](std::vector<uint8_t>& bytes)
+                                     {
+                                         read.libraryOpened = true;
+                                         if (!mtl)
+                                         {
+                                             return false;
+                                         }
+                                         bytes.assign(mtl->begin(), mtl->end());
+                                         return true;
+                                     });
     return read;
 }
 
-MeshVertex Vertex(float x, float y, float z, float nx = 0, float ny = 0, float nz = 0, float u = 0, float v = 0)
+MeshVertex Vertex(float x, float y, float z, float nx = 0, float ny = 0, float nz = 0, float u = 0,
+                  float v = 0)
 {
     return MeshVertex{{x, y, z}, {nx, ny, nz}, {u, v}};
 }
@@ -49,8 +52,8 @@ void ExpectVertex(const MeshVertex& actual, const MeshVertex& expected)
 {
     EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0)
         << "pos (" << actual.pos[0] << ", " << actual.pos[1] << ", " << actual.pos[2] << ") normal ("
-        << actual.normal[0] << ", " << actual.normal[1] << ", " << actual.normal[2] << ") uv (" << actual.uv[0]
-        << ", " << actual.uv[1] << ")";
+        << actual.normal[0] << ", " << actual.normal[1] << ", " << actual.normal[2] << ") uv ("
+        << actual.uv[0] << ", " << actual.uv[1] << ")";
 }
 
 const std::string SQUARE = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
@@ -76,14 +79,16 @@ TEST(ObjReader, SharesVerticesInOrderOfFirstUse)
 TEST(ObjReader, OnePositionWithTwoNormalsGivesTwoVertices)
 {
     CObjReader reader;
-    ASSERT_EQ(Read(reader, SQUARE + "f 1//1 2//1 3//1\nf 1//2 3//1 4//1\nf 1//2 2//1 4//1\n").result, MESH_OK);
+    ASSERT_EQ(Read(reader, SQUARE + "f 1//1 2//1 3//1\nf 1//2 3//1 4//1\nf 1//2 2//1 4//1\n").result,
+              MESH_OK);
     ASSERT_EQ(reader.m_uniqueVertices.size(), 5u);
     EXPECT_EQ(reader.m_indexData, (std::vector<uint32_t>{0, 1, 2, 3, 2, 4, 3, 1, 4}));
     ExpectVertex(reader.m_uniqueVertices[0], Vertex(0, 0, 0, 0, 0, -1));
     ExpectVertex(reader.m_uniqueVertices[3], Vertex(0, 0, 0, 0, 0, 1));
     // Equal bytes reached through different texture indices are one vertex.
     CObjReader same;
-    ASSERT_EQ(Read(same, "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 0.5\nvt 0.5 0.5\nf 1/1 2/1 3/1\nf 1/2 2/2 3/2\n").result,
+    ASSERT_EQ(Read(same, "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 0.5\nvt 0.5 0.5\nf 1/1 2/1 3/1\nf 1/2 2/2 3/2\n")
+                  .result,
               MESH_OK);
     EXPECT_EQ(same.m_uniqueVertices.size(), 3u);
     EXPECT_EQ(same.m_indexData, (std::vector<uint32_t>{0, 1, 2, 0, 1, 2}));
@@ -102,8 +107,8 @@ TEST(ObjReader, ReadsEveryReferenceFormAndTheStatementsAroundThem)
         {"p//n", "f 2//3 3//3 4//3\n", Vertex(1, 0, 0, 1, 0, 0)},
         {"p/t/n", "f 2/4/2 3/3/3 4/2/4\n", Vertex(1, 0, 0, 0, 0, 1, 0, 1)},
         {"four references: the first three", "f 2 3 4 1\n", Vertex(1, 0, 0)},
-        {"comments and unknown statements", "# f 1 1 1\no fork\ng head\ns 1\n#f 1 2 3\nusemap x\nf 2 3 4 # end\n",
-         Vertex(1, 0, 0)},
+        {"comments and unknown statements",
+         "# f 1 1 1\no fork\ng head\ns 1\n#f 1 2 3\nusemap x\nf 2 3 4 # end\n", Vertex(1, 0, 0)},
         {"last line without a newline", "f 2 3 4", Vertex(1, 0, 0)},
         {"CRLF lines", "g a\r\nf 2 3 4\r\n", Vertex(1, 0, 0)},
         {"numbers in C notation", "v +1e0 -.5 5.\nf -1 3 4\n", Vertex(1, -0.5f, 5)},
@@ -125,8 +130,9 @@ TEST(ObjReader, AFourthCoordinateAndLongLinesAreDropped)
     // beyond them is read as statements again.
     const std::string padding(1000 - 2, 'x');
     CObjReader reader;
-    ASSERT_EQ(Read(reader, "v 1 2 3 4\nv 4 5 6\nv 7 8 9\ng " + padding + " f 1 2 3\nvt 0.5 0.25 0.125\n"
-                                                                         "f 1/1 2/1 3/1\n")
+    ASSERT_EQ(Read(reader, "v 1 2 3 4\nv 4 5 6\nv 7 8 9\ng " + padding +
+                               " f 1 2 3\nvt 0.5 0.25 0.125\n"
+                               "f 1/1 2/1 3/1\n")
                   .result,
               MESH_OK);
     ASSERT_EQ(reader.m_indexData.size(), 6u);
@@ -197,9 +203,10 @@ TEST(ObjReader, UsemtlSelectsOrMakesMaterialsAndTheLibraryFillsThem)
 {
     const std::string obj = SQUARE + "mtllib fork.mtl\nf 1 2 3\nusemtl wood\nf 1 2 3\nusemtl iron\nf 2 3 4\n"
                                      "usemtl wood\nf 1 3 4\nusemtl default\nf 1 2 4\n";
-    const std::string mtl = "# library\nnewmtl unused\nKd 0 0 0 map_Kd nothing\n"
-                            "newmtl wood\nKa 0.1 0.2 0.3\nKd 0.4 0.5 0.6\nKs 0.7 0.8 0.9\nNs 96.5\nTr 0.25\n"
-                            "illum 2\nmap_Kd planks.dds extra\nunknown 1 2 3\n"
+    // Outside a used material tokens are dropped one by one, so "newmtl" counts mid-line too.
+    const std::string mtl = "# library\nnewmtl unused\nKd 0 0 0 map_Kd nothing newmtl wood\n"
+                            "Ka 0.1 0.2 0.3\nKd 0.4 0.5 0.6\nKs 0.7 0.8 0.9\nNs 96.5\nTr 0.25\nillum "
+                            "2\nmap_Kd planks.dds extra\nunknown 1 2 3\n"
                             "newmtl iron\r\nd 0.5\r\nillum 3\r\n";
     CObjReader reader;
     const CReadResult read = Read(reader, obj, mtl);
@@ -250,8 +257,9 @@ TEST(ObjReader, LongTokensAreCutToTheirBuffers)
     const std::string name(400, 'n');
     const std::string file(400, 'f');
     CObjReader reader;
-    ASSERT_EQ(Read(reader, SQUARE + std::string(300, 'k') + " 1 2\nmtllib " + std::string(400, 'l') + "\nusemtl " +
-                               name + "\nf 1 2 3\nusemtl " + name + "\nf 1 2 3\n",
+    ASSERT_EQ(Read(reader,
+                   SQUARE + std::string(300, 'k') + " 1 2\nmtllib " + std::string(400, 'l') + "\nusemtl " +
+                       name + "\nf 1 2 3\nusemtl " + name + "\nf 1 2 3\n",
                    "newmtl " + name + "\nmap_Kd " + file + "\nKd 0.5 0.5 0.5\n")
                   .result,
               MESH_OK);
