@@ -29,11 +29,13 @@ void WriteModel(const std::filesystem::path& folder)
         for (int x = 0; x < GRID; ++x)
         {
             const double u = double(x) / (GRID - 1), v = double(y) / (GRID - 1);
-            std::snprintf(line, sizeof line, "v %.6f %.6f %.6f\n", u * 4 - 2, v * 4 - 2, 0.3 * std::sin(u * 9) * std::cos(v * 7));
+            std::snprintf(line, sizeof line, "v %.6f %.6f %.6f\n", u * 4 - 2, v * 4 - 2,
+                          0.3 * std::sin(u * 9) * std::cos(v * 7));
             obj << line;
             std::snprintf(line, sizeof line, "vt %.6f %.6f\n", u, v);
             obj << line;
-            std::snprintf(line, sizeof line, "vn %.6f %.6f %.6f\n", -0.1 * std::cos(u * 9), 0.1 * std::sin(v * 7), -0.99);
+            std::snprintf(line, sizeof line, "vn %.6f %.6f %.6f\n", -0.1 * std::cos(u * 9),
+                          0.1 * std::sin(v * 7), -0.99);
             obj << line;
         }
     }
@@ -43,8 +45,8 @@ void WriteModel(const std::filesystem::path& folder)
         for (int x = 0; x + 1 < GRID; ++x)
         {
             const int a = y * GRID + x + 1, b = a + 1, c = a + GRID, d = c + 1;
-            std::snprintf(line, sizeof line, "f %d/%d/%d %d/%d/%d %d/%d/%d\nf %d/%d/%d %d/%d/%d %d/%d/%d\n", a, a, a, b, b,
-                          b, d, d, d, a, a, a, d, d, d, c, c, c);
+            std::snprintf(line, sizeof line, "f %d/%d/%d %d/%d/%d %d/%d/%d\nf %d/%d/%d %d/%d/%d %d/%d/%d\n",
+                          a, a, a, b, b, b, d, d, d, a, a, a, d, d, d, c, c, c);
             obj << line;
         }
     }
@@ -58,6 +60,54 @@ template <class Read> double Seconds(Read read)
     read();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+bool Near(float a, float b)
+{
+    return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::fabs(a));
+}
+
+// The number of triangles both readers give alike: the same corners (position, texture
+// coordinate, normal) and the material of the same name, in file order; 0 when the counts differ.
+size_t SameTriangles(const CObjReader& ours, const tinyobj::attrib_t& attrib,
+                     const std::vector<tinyobj::shape_t>& shapes,
+                     const std::vector<tinyobj::material_t>& materials)
+{
+    std::vector<tinyobj::index_t> corners;
+    std::vector<int> faceMaterials;
+    for (const tinyobj::shape_t& shape : shapes)
+    {
+        corners.insert(corners.end(), shape.mesh.indices.begin(), shape.mesh.indices.end());
+        faceMaterials.insert(faceMaterials.end(), shape.mesh.material_ids.begin(),
+                             shape.mesh.material_ids.end());
+    }
+    if (corners.size() != ours.m_indexData.size() || faceMaterials.size() != ours.m_faceMaterials.size())
+    {
+        return 0;
+    }
+    size_t same = 0;
+    for (size_t face = 0; face < faceMaterials.size(); ++face)
+    {
+        bool alike =
+            faceMaterials[face] >= 0 && std::wstring(materials[size_t(faceMaterials[face])].name.begin(),
+                                                     materials[size_t(faceMaterials[face])].name.end()) ==
+                                            ours.m_materialTable[ours.m_faceMaterials[face]]->m_materialName;
+        for (size_t c = face * 3; c < face * 3 + 3 && alike; ++c)
+        {
+            const MeshVertex& vertex = ours.m_uniqueVertices[ours.m_indexData[c]];
+            for (int i = 0; i < 3; ++i)
+            {
+                alike &= Near(vertex.pos[i], attrib.vertices[size_t(corners[c].vertex_index) * 3 + i]);
+                alike &= Near(vertex.normal[i], attrib.normals[size_t(corners[c].normal_index) * 3 + i]);
+            }
+            for (int i = 0; i < 2; ++i)
+            {
+                alike &= Near(vertex.uv[i], attrib.texcoords[size_t(corners[c].texcoord_index) * 2 + i]);
+            }
+        }
+        same += alike;
+    }
+    return same;
+}
 } // namespace
 
 int main()
@@ -68,36 +118,40 @@ int main()
     const double megabytes = double(std::filesystem::file_size(path)) / 1e6;
 
     std::vector<double> ours, theirs;
-    size_t ourTriangles = 0, theirTriangles = 0;
+    CObjReader reader;
+    tinyobj::attrib_t attrib;
+    std::vector<tinyobj::shape_t> shapes;
+    std::vector<tinyobj::material_t> materials;
     for (int run = 0; run < 5; ++run)
     {
-        ours.push_back(Seconds([&] {
-            const std::filesystem::path folders[] = {folder};
-            CObjReader reader;
-            reader.ReadObjFile(folders);
-            ourTriangles = reader.m_faceMaterials.size();
-        }));
-        theirs.push_back(Seconds([&] {
-            tinyobj::attrib_t attrib;
-            std::vector<tinyobj::shape_t> shapes;
-            std::vector<tinyobj::material_t> materials;
-            std::string warning, error;
-            tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(),
-                             (folder / "meshes").string().c_str());
-            theirTriangles = 0;
-            for (const tinyobj::shape_t& shape : shapes)
+        ours.push_back(Seconds(
+            [&]
             {
-                theirTriangles += shape.mesh.num_face_vertices.size();
-            }
-        }));
+                const std::filesystem::path folders[] = {folder};
+                reader.ClearLists();
+                reader.ReadObjFile(folders);
+            }));
+        theirs.push_back(Seconds(
+            [&]
+            {
+                attrib = {};
+                shapes.clear();
+                materials.clear();
+                std::string warning, error;
+                tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(),
+                                 (folder / "meshes").string().c_str());
+            }));
     }
     std::sort(ours.begin(), ours.end());
     std::sort(theirs.begin(), theirs.end());
     const double our = ours[2], their = theirs[2];
-    std::printf("OBJ of %.1f MB, %zu triangles (tinyobjloader: %zu)\n", megabytes, ourTriangles, theirTriangles);
+    const size_t triangles = reader.m_faceMaterials.size();
+    const size_t same = SameTriangles(reader, attrib, shapes, materials);
+    std::printf("OBJ of %.1f MB, %zu triangles, %zu of them the same in tinyobjloader's result\n", megabytes,
+                triangles, same);
     std::printf("CObjReader      %7.1f MB/s (median %.3f s)\n", megabytes / our, our);
     std::printf("tinyobjloader   %7.1f MB/s (median %.3f s)\n", megabytes / their, their);
     std::printf("ratio           %7.2f x\n", their / our);
     std::filesystem::remove_all(folder);
-    return ourTriangles == theirTriangles ? 0 : 1;
+    return triangles > 0 && same == triangles ? 0 : 1;
 }
