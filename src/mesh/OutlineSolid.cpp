@@ -10,7 +10,7 @@
 namespace
 {
 constexpr int MAX_CURVE_PIECES = 64;
-// Heights closer than this (in the outline's units, an em) are one slab boundary.
+// Heights closer than this (in the outline's units) are one slab boundary.
 constexpr double SAME_HEIGHT = 1e-7;
 
 struct CPoint

@@ -1,7 +1,7 @@
-// CreateExtrudedText: the glyphs' TrueType outlines (GetGlyphOutlineW, native form) read in the
-// font's design units, flattened, filled and extruded, and put into one mesh. The program makes the
-// solid itself: Wine's D3DXCreateTextW triangulates glyphs differently from one call to the next
-// within the program and now and then corrupts the heap while doing so.
+// CreateExtrudedText: the glyphs' TrueType outlines (GetGlyphOutlineW, native form) read at a
+// cell height of the font's em square and divided by it, flattened, filled and extruded, and put
+// into one mesh. The program makes the solid itself: Wine's D3DXCreateTextW triangulates glyphs
+// differently from one call to the next and now and then corrupts the heap while doing so.
 #include "ExtrudedText.h"
 
 #include "ComRelease.h"
@@ -100,7 +100,7 @@ std::vector<OutlineContour> ReadContours(const std::vector<BYTE>& data, float em
     return contours;
 }
 
-// Adds the glyphs of `text` in `dc`'s current font, in units of `em` design units.
+// Adds the glyphs of `text` in `dc`'s current font, whose cell is `em` pixels high, in cell heights.
 void AddGlyphs(COutlineSolid& solid, HDC dc, const wchar_t* text, float em, float deviation, float extrusion)
 {
     float pen = 0.0f;

@@ -1,7 +1,7 @@
 // CreateExtrudedText: a line of text as a lit 3D solid, made from the glyph outlines of the font
-// selected into a device context: one unit is the font's cell height, the baseline is y = 0, the text starts at
-// x = 0 and reaches from z = 0 to z = -extrusion; vertices are a position and a normal (24 bytes)
-// and every face is in subset 0. Curves are cut into pieces within `deviation` of the outline.
+// selected into a device context: one unit is the font's cell height, the baseline is y = 0, the
+// text starts at x = 0 and reaches from z = 0 to z = -extrusion; vertices are a position and a
+// normal (24 bytes) and every face is in subset 0. Curves are cut within `deviation` of the outline.
 #pragma once
 
 #include <d3d9.h>

@@ -149,6 +149,99 @@ std::vector<BYTE> VertexBytes(ID3DXMesh* mesh)
     return bytes;
 }
 
+namespace
+{
+void ExpectMatrix(const D3DXMATRIX& actual, const D3DXMATRIX& expected)
+{
+    for (int i = 0; i < 16; ++i)
+    {
+        EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "element " << i;
+    }
+}
+
+D3DXMATRIX WorldAfterFrame(IDirect3DDevice9* device)
+{
+    D3DXMATRIX world;
+    device->GetTransform(D3DTS_WORLD, &world);
+    return world;
+}
+} // namespace
+
+// What the device holds after a frame: the title's world is centre, scale 0.13, move to
+// (-1.9, 1.1, 0), then a swing of sin(t) x 30 degrees about the axis through the origin and
+// (-1.9, 2.1, 0); its light, material and states stay for the items page, whose world is a turn of
+// t radians about x.
+TEST_F(SceneItemsTest, TheTitleAndTheModelAreDrawnWithTheirMatricesLightAndStates)
+{
+    ASSERT_NE(m_frame.m_titleMesh, nullptr);
+    IDirect3DDevice9* device = m_frame.m_device;
+    const std::vector<BYTE> bytes = VertexBytes(m_frame.m_titleMesh);
+    float low = 1000.0f, high = -1000.0f;
+    for (size_t at = 0; at < bytes.size(); at += 24)
+    {
+        float x;
+        std::memcpy(&x, &bytes[at], sizeof x);
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    D3DXMATRIX centre, scale, move;
+    D3DXMatrixTranslation(&centre, (high - low) * -0.5f, 0.0f, 0.0f);
+    D3DXMatrixScaling(&scale, 0.13f, 0.13f, 0.13f);
+    D3DXMatrixTranslation(&move, -1.9f, 1.1f, 0.0f);
+    const D3DXMATRIX upright = centre * scale * move;
+    const D3DXVECTOR3 axis(-1.9f, 2.1f, 0.0f);
+    for (DWORD ticks : {0u, 1000u, 4712u, 31416u})
+    {
+        SCOPED_TRACE(ticks);
+        Frame(ticks);
+        D3DXMATRIX rock;
+        D3DXMatrixRotationAxis(&rock, &axis, std::sin(ticks / 1000.0f) * D3DX_PI / 6.0f);
+        ExpectMatrix(WorldAfterFrame(device), upright * rock);
+    }
+
+    D3DLIGHT9 light{};
+    BOOL enabled = FALSE;
+    ASSERT_HRESULT_SUCCEEDED(device->GetLight(0, &light));
+    device->GetLightEnable(0, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(light.Type, D3DLIGHT_DIRECTIONAL);
+    const float expectedLight[] = {1,    1,    1,    1,  0.6f,  0.6f, 0.6f, 0.6f,  0.6f,
+                                   0.6f, 0.6f, 0.6f, 12, -0.2f, -4,   0,    -0.5f, 1};
+    EXPECT_EQ(std::memcmp(&light.Diffuse, expectedLight, sizeof expectedLight), 0);
+    EXPECT_EQ(light.Range + light.Falloff + light.Attenuation0 + light.Attenuation1 + light.Attenuation2 +
+                  light.Theta + light.Phi,
+              0.0f);
+    D3DMATERIAL9 material{};
+    device->GetMaterial(&material);
+    const D3DCOLORVALUE bronze = {69.0f / 255.0f, 45.0f / 255.0f, 13.0f / 255.0f, 1.0f};
+    D3DMATERIAL9 expectedMaterial{};
+    expectedMaterial.Diffuse = expectedMaterial.Ambient = bronze;
+    EXPECT_EQ(std::memcmp(&material, &expectedMaterial, sizeof material), 0);
+    const std::pair<D3DRENDERSTATETYPE, DWORD> states[] = {{D3DRS_LIGHTING, TRUE},
+                                                           {D3DRS_ZENABLE, D3DZB_TRUE},
+                                                           {D3DRS_NORMALIZENORMALS, TRUE},
+                                                           {D3DRS_SPECULARENABLE, TRUE},
+                                                           {D3DRS_CULLMODE, D3DCULL_NONE}};
+    for (const auto& [state, value] : states)
+    {
+        SCOPED_TRACE(state);
+        DWORD actual = 0;
+        device->GetRenderState(state, &actual);
+        EXPECT_EQ(actual, value);
+    }
+
+    LoadFixture({});
+    m_frame.GoToPage(2);
+    for (DWORD ticks : {500u, 1000u})
+    {
+        SCOPED_TRACE(ticks);
+        Frame(ticks);
+        D3DXMATRIX turn;
+        D3DXMatrixRotationX(&turn, ticks / 1000.0f);
+        ExpectMatrix(WorldAfterFrame(device), turn);
+    }
+}
+
 TEST_F(SceneItemsTest, TheTitleIsOneLitSolidTheSameOnEveryBuild)
 {
     ID3DXMesh* title = m_frame.m_titleMesh;
