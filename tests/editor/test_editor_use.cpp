@@ -89,13 +89,17 @@ TEST_F(EditorTest, EachLoadRebuildsTheCharacterListAndARefusedOneKeepsIt)
         EXPECT_EQ(label->m_color, 0xFF5B3E27u);
         EXPECT_EQ(label->m_hoverColor, 0xFFD6301Bu);
         EXPECT_EQ(label->m_font, 5);
-        EXPECT_EQ(label->m_text, row == 0 ? TheDocument().m_player.m_name : TheDocument().m_companions[size_t(row)].m_name);
+        EXPECT_EQ(label->m_text,
+                  row == 0 ? TheDocument().m_player.m_name : TheDocument().m_companions[size_t(row)].m_name);
     }
     LoadFixture(MakeFixtureOptions(303), u8"second.sav");
     EXPECT_EQ(page.FontCount(), 7) << "each load adds its list font";
     EXPECT_EQ(m_frame.m_characterItems[15]->m_font, 6);
-    const auto count = [&] { return std::count_if(page.m_controls.begin(), page.m_controls.end(),
-                                                   [](const auto& c) { return c && c->m_id == 3; }); };
+    const auto count = [&]
+    {
+        return std::count_if(page.m_controls.begin(), page.m_controls.end(),
+                             [](const auto& c) { return c && c->m_id == 3; });
+    };
     EXPECT_EQ(count(), 16);
 
     const std::array<CRVDXGUIControl*, 16> before = m_frame.m_characterItems;
@@ -209,7 +213,8 @@ TEST_F(EditorTest, KeysChangePagesOnlyWithASaveAndNoFocusedBox)
     EXPECT_EQ(TheDocument().m_player.m_intelligence, 315);
 
     SendToView(WM_KEYDOWN, VK_F12);
-    EXPECT_EQ(GetInt32(ReadBytes(m_path), size_t(TheDocument().m_player.m_offset) + 0), TheDocument().m_player.m_strength);
+    EXPECT_EQ(GetInt32(ReadBytes(m_path), size_t(TheDocument().m_player.m_offset) + 0),
+              TheDocument().m_player.m_strength);
     EXPECT_EQ(m_frame.m_commonGui.m_notices.size(), 1u);
 }
 
@@ -243,6 +248,19 @@ TEST_F(EditorTest, AQuickClickAndAWholePhraseBetweenTwoFramesStillArrive)
     RunFrames();
     EXPECT_EQ(TextOf(CharacterControl(54)).find(L'x'), std::wstring::npos);
     EXPECT_TRUE(m_frame.m_typedText.empty());
+
+    // The second press of a double click is a click of its own: the check box toggles twice.
+    CRVDXGUIControl& box = *CharacterControl(63);
+    const bool before = box.m_option;
+    const LPARAM onBox = MAKELPARAM(box.m_rect.left + 10, box.m_rect.top + 10);
+    for (UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK})
+    {
+        SendToView(press, MK_LBUTTON, onBox);
+        RunFrames();
+        SendToView(WM_LBUTTONUP, 0, onBox);
+        RunFrames();
+        EXPECT_EQ(box.m_option, press == WM_LBUTTONDOWN ? !before : before);
+    }
 }
 
 TEST_F(EditorTest, ADroppedFileOpensAsIfChosenInTheOpenDialog)
