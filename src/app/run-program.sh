@@ -23,15 +23,19 @@ if [ "${3:-}" = --screenshot ]; then
     wine "$probe" wait Quillmark 600000
     window=$(xdotool search --name '^Quillmark$' | head -1)
     # A real frame is there when the view's centre is neither black (not drawn yet) nor white
-    # (the window colour before the first frame), and the save's path is in the status bar.
-    shot() { # NAME
-        local file=$build/screenshot-$1.png
+    # (the window colour before the first frame); after a page key, when most of the screen
+    # differs from the page before (another background, not only the rocking title).
+    shot() { # NAME [PREVIOUS-NAME]
+        local file=$build/screenshot-$1.png changed
         for _ in $(seq 600); do
             import -window root "$file"
             case $(convert "$file" -format '%[pixel:p{505,457}]' info:) in
-            "srgb(0,0,0)" | "srgb(255,255,255)") sleep 0.5 ;;
-            *) break ;;
+            "srgb(0,0,0)" | "srgb(255,255,255)") sleep 0.5 && continue ;;
             esac
+            [ -z "${2:-}" ] && break
+            changed=$(compare -metric AE "$build/screenshot-$2.png" "$file" null: 2>&1 | awk '{ print int($1) }')
+            [ "${changed:-0}" -gt 100000 ] && break
+            sleep 0.5
         done
         echo "screenshot: $file"
     }
@@ -45,11 +49,9 @@ if [ "${3:-}" = --screenshot ]; then
     shot main
     if [ -n "$save" ]; then
         xdotool windowfocus --sync "$window" key c
-        sleep 1
-        shot character
+        shot character main
         xdotool key i
-        sleep 1
-        shot items
+        shot items character
     fi
     xdotool windowfocus --sync "$window" key alt+F4
     wait "$app" || true
