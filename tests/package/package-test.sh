@@ -46,16 +46,12 @@ for i in zipfile.ZipFile(sys.argv[1]).infolist():
     print(i.filename) if not i.is_dir() else None' "$zip" | sort; }
 
 check_file_list() {
-    local expected actual unexpected
-    expected=$(printf '%s\n' "$folder/LICENSE.txt" "$folder/quillmark-cli.exe" "$folder/quillmark.exe" \
-        "$folder/使用说明.txt" | sort)
+    local expected actual unexpected model
+    # The model's files are the only others: every file of the repository's model folders.
+    model=$(cd "$(dirname "$0")/../../res/model" && find meshes textures -type f)
+    expected=$( (printf '%s\n' LICENSE.txt quillmark-cli.exe quillmark.exe 使用说明.txt; echo "$model") |
+        sed "s|^|$folder/|" | sort)
     actual=$(zip_files)
-    # The model's files are the only others: its OBJ and material library and the DDS textures.
-    for name in meshes/pitch_fork.obj meshes/pitch_fork; do
-        grep -qxF "$folder/$name" <<<"$actual" || fail "the zip has no $name"
-    done
-    grep -qx "$folder/textures/[^/]*\.dds" <<<"$actual" || fail "the zip has no textures/*.dds"
-    actual=$(grep -vx -e "$folder/meshes/pitch_fork\(\.obj\)\?" -e "$folder/textures/[^/]*\.dds" <<<"$actual")
     [ "$actual" = "$expected" ] || fail "files in the zip:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
     # unzip -l must list the same: one folder, no stray paths.
     unexpected=$(unzip -Z1 "$zip" | grep -v "^$folder/")
