@@ -25,7 +25,6 @@ constexpr int ATTRIBUTE_STEP = 25;
 constexpr int SKILL_TOP = 200;
 constexpr int SKILL_STEP = 14;
 
-constexpr RECT NUMBER_BOX_UV{757, 220, 931, 284};
 constexpr RECT UNCHECKED_UV{650, 135, 680, 180};
 constexpr RECT CHECKED_UV{682, 135, 712, 180};
 constexpr RECT NAME_BOX_UV{12, 545, 602, 610};

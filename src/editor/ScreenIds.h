@@ -1,5 +1,6 @@
 // The ids of the editor screen's controls: the layout gives them, the data exchange finds the
-// controls by them and the command handler tells the clicks apart by them.
+// controls by them and the command handler tells the clicks apart by them. Also the pages' numbers
+// and the atlas picture that both the character and the items page lay out.
 #pragma once
 
 #include "Gui.h"
@@ -35,3 +36,6 @@ inline constexpr int SCREEN_ID_PLAYER_NAME = 103;
 inline constexpr int PAGE_MAIN = 0;
 inline constexpr int PAGE_CHARACTER = 1;
 inline constexpr int PAGE_ITEMS = 2;
+
+// The number box's background in the atlas image.
+inline constexpr RECT NUMBER_BOX_UV{757, 220, 931, 284};

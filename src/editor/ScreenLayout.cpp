@@ -41,7 +41,6 @@ constexpr int MENU_TOP = 174;
 constexpr int MENU_STEP = 30;
 constexpr int MENU_HEIGHT = 20;
 
-constexpr RECT NUMBER_BOX_UV{757, 220, 931, 284};
 constexpr RECT CELL_UV{0, 0, 70, 70};
 constexpr RECT SCROLL_TRACK_UV{985, 15, 1005, 685};
 constexpr RECT SCROLL_THUMB_UV{955, 120, 965, 440};
