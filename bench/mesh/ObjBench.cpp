@@ -1,7 +1,7 @@
 // Reads a generated OBJ (a 1001 x 1001 grid, two million triangles with positions, texture
 // coordinates, normals and two materials) with the program's reader and with tinyobjloader, file
-// reading included, alternately five times each; prints MB/s of the medians and their ratio. Not
-// a test: nothing here asserts a time.
+// reading included, alternately five times each; prints MB/s of the medians and their ratio, and
+// fails when the two readers' triangles differ. Nothing here asserts a time.
 #include <tiny_obj_loader.h>
 
 #include <algorithm>
