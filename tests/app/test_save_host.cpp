@@ -83,6 +83,42 @@ TEST_F(SaveHostTest, ShowMessageIsAnOkBoxTitledWithTheProgram)
         << "box texts: " << testing::PrintToString(seen);
 }
 
+// The question has Yes and No, with No as the default button; only Yes answers true.
+TEST_F(SaveHostTest, AskYesNoDefaultsToNoAndIsTrueOnlyForYes)
+{
+    for (const int answer : {IDYES, IDNO})
+    {
+        SCOPED_TRACE(answer);
+        int defaultButton = 0;
+        bool hasYes = false, hasNo = false;
+        std::thread user(
+            [&]
+            {
+                if (HWND box = WaitForWindow(L"Quillmark"))
+                {
+                    // Shown once the box has set up its buttons.
+                    for (int i = 0; i < 200 && !IsWindowVisible(box); ++i)
+                    {
+                        Sleep(50);
+                    }
+                    for (const int button : {IDYES, IDNO})
+                    {
+                        const LONG style = GetWindowLongW(GetDlgItem(box, button), GWL_STYLE);
+                        defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? button : defaultButton;
+                    }
+                    hasYes = GetDlgItem(box, IDYES) != nullptr;
+                    hasNo = GetDlgItem(box, IDNO) != nullptr;
+                    PostMessageW(box, WM_COMMAND, answer, 0);
+                }
+            });
+        const bool yes = m_host.AskYesNo(L"仍然保存吗？");
+        user.join();
+        EXPECT_EQ(yes, answer == IDYES);
+        EXPECT_TRUE(hasYes && hasNo);
+        EXPECT_EQ(defaultButton, IDNO);
+    }
+}
+
 TEST_F(SaveHostTest, OpenDialogReturnsTheChosenFileAndCancelReturnsNothing)
 {
     wchar_t folder[MAX_PATH];
