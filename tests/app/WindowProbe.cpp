@@ -216,10 +216,14 @@ int ProbeWindows()
 int ProbeAnswers(int ms)
 {
     HWND frame = FindMainWindow();
+    if (!frame)
+    {
+        return 1;
+    }
     DWORD_PTR result = 0;
-    return frame && SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(ms), &result)
-               ? 0
-               : 1;
+    const bool answered =
+        SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(ms), &result) != 0;
+    return answered ? 0 : 1;
 }
 
 int HideShow()
