@@ -39,7 +39,7 @@ void CMainFrame::OnGuiEvent(int id, int event, CRVDXGUIControl& control)
     }
 }
 
-// Both replace the save being edited: unsaved edits are saved or discarded first, as the user says.
+// Both would lose the unsaved edits: they are saved or discarded first, as the user says.
 void CMainFrame::LoadAnotherSave()
 {
     if (SaveOrDiscardEdits())
