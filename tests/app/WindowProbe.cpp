@@ -64,10 +64,11 @@ std::wstring ClassText(HWND window)
 
 constexpr const wchar_t* DIALOG_CLASS = L"#32770";
 
-// The main window: a message box of the program carries the same caption, so dialogs are skipped.
+// The main window: the program's message boxes carry its caption too.
 HWND FindMainWindow()
 {
-    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, nullptr, MAIN_TITLE)) != nullptr;)
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, MAIN_TITLE)) != nullptr)
     {
         if (ClassText(window) != DIALOG_CLASS)
         {
@@ -182,20 +183,6 @@ int ProbeMenuResource(const wchar_t* program)
     DestroyMenu(menu);
     FreeLibrary(module);
     return 0;
-}
-
-// The main window: the program's message boxes carry its caption too.
-HWND FindMainWindow()
-{
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, MAIN_TITLE)) != nullptr)
-    {
-        if (ClassText(window) != DIALOG_CLASS)
-        {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 BOOL CALLBACK PrintCaptionedWindow(HWND window, LPARAM mainWindow)
