@@ -30,7 +30,8 @@ void CMainFrame::ExchangeCharacter(bool collect)
     ExchangeValues(collect, *document.m_current, document.m_player, document.m_headerFlag);
 }
 
-void CMainFrame::ExchangeValues(bool collect, CCharacterRecord& current, CCharacterRecord& player, bool& headerFlag)
+void CMainFrame::ExchangeValues(bool collect, CCharacterRecord& current, CCharacterRecord& player,
+                                bool& headerFlag)
 {
     const int direction = collect ? GUI_EXCHANGE_COLLECT : GUI_EXCHANGE_SHOW;
     CRVDXGui& page = m_characterPageGui;

@@ -76,7 +76,7 @@ private:
     bool BackUp(const std::filesystem::path& target);
     void ShowMessage(std::wstring_view message);
 
-    CFileStamp m_savedStamp; // m_path as this program last read or wrote it
+    CFileStamp m_savedStamp;   // m_path as this program last read or wrote it
     CSaveValues m_savedValues; // the values as last loaded or written
     std::vector<std::filesystem::path> m_backedUp; // files backed up since the load
 };

@@ -33,7 +33,8 @@ enum class Case
     YesButTheSaveFails,
 };
 
-const char* const WAY_NAMES[] = {"QuitButton", "CloseBox", "MenuExit", "EndSession", "LoadButton", "DroppedFile"};
+const char* const WAY_NAMES[] = {"QuitButton", "CloseBox",   "MenuExit",
+                                 "EndSession", "LoadButton", "DroppedFile"};
 const char* const CASE_NAMES[] = {"NoEdits", "Yes", "No", "Cancel", "YesButTheSaveFails"};
 
 // One way of leaving and the cases tried with it in turn on one frame: every case but the last
@@ -176,9 +177,9 @@ TEST_P(EachWayOfLeaving, AsksOnlyWithEditsAndKeepsThemUnlessTheUserGoesOn)
             // A folder where the backup must go: the save fails before the file is touched.
             std::filesystem::create_directories(blocker / u8"in-the-way");
         }
-        m_host.m_saveAnswer = what == Case::No                                         ? SaveAnswer::No
+        m_host.m_saveAnswer = what == Case::No                                        ? SaveAnswer::No
                               : what == Case::Yes || what == Case::YesButTheSaveFails ? SaveAnswer::Yes
-                                                                                       : SaveAnswer::Cancel;
+                                                                                      : SaveAnswer::Cancel;
 
         const bool wentOn = Leave(way);
 
@@ -267,7 +268,8 @@ TEST_F(UnsavedEditsTest, TheStatusBarMarksUnsavedEditsUntilTheyAreSavedOrTypedBa
     m_frame.ShowSavePath();
     EXPECT_EQ(StatusPane(bar), path + L" *");
     m_host.m_saveAnswer = SaveAnswer::No;
-    SendMessageW(m_frame.GetSafeHwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(m_other.wstring())), 0);
+    SendMessageW(m_frame.GetSafeHwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(m_other.wstring())),
+                 0);
     EXPECT_EQ(StatusPane(bar), m_other.wstring()) << "a new save has no edits";
     EXPECT_FALSE(m_frame.HasUnsavedEdits());
 }

@@ -16,7 +16,7 @@ protected:
     SavedValues()
     {
         m_document.m_host = &m_host;
-        m_options.m_flagByte = 7; // not 0: the flag is clear, and saving writes it as 1
+        m_options.m_flagByte = 7;            // not 0: the flag is clear, and saving writes it as 1
         m_options.m_player.m_slots[36] = 15; // the first skill row of the list, at its highest level
         WriteBytes(m_path, BuildFixtureSave(m_options).m_bytes);
         EXPECT_TRUE(m_document.LoadSaveFile(m_path));
@@ -42,12 +42,13 @@ TEST_F(SavedValues, OnlyAValueThatSavingWritesDifferentlyIsAnEdit)
         {"nothing", [](CSaveValues&) {}, false},
         {"a companion's strength", [](CSaveValues& v) { v.m_records[9].m_strength += 1; }, true},
         {"the player's money", [](CSaveValues& v) { v.m_records[0].m_money ^= 0x100; }, true},
-        {"the last companion's weapon points", [](CSaveValues& v) { v.m_records[15].m_weaponPoints = -1; }, true},
-        {"a skill level", [](CSaveValues& v) { v.m_records[0].m_skills[1] = (v.m_records[0].m_skills[1] + 1) % 16; },
+        {"the last companion's weapon points", [](CSaveValues& v) { v.m_records[15].m_weaponPoints = -1; },
          true},
+        {"a skill level",
+         [](CSaveValues& v) { v.m_records[0].m_skills[1] = (v.m_records[0].m_skills[1] + 1) % 16; }, true},
         {"the header flag", [](CSaveValues& v) { v.m_headerFlag = !v.m_headerFlag; }, true},
-        {"a level above the highest, saved as the highest", [](CSaveValues& v) { v.m_records[0].m_skills[0] = 20; },
-         false},
+        {"a level above the highest, saved as the highest",
+         [](CSaveValues& v) { v.m_records[0].m_skills[0] = 20; }, false},
         {"the name, never saved", [](CSaveValues& v) { v.m_records[3].m_name = L"别名"; }, false},
         {"the level, never saved", [](CSaveValues& v) { v.m_records[0].m_level += 5; }, false},
     };
