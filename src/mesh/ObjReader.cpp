@@ -85,8 +85,23 @@ bool ReadFloats(CObjScanner& scanner, std::vector<float>& list, size_t count)
             return false;
         }
     }
-    list.insert(list.end(), values, values + count);
+    if (list.capacity() - list.size() < count) [[unlikely]]
+    {
+        list.reserve(std::max(2 * list.capacity(), list.size() + count));
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        list.push_back(values[i]);
+    }
     return true;
+}
+
+template <class T> void ReserveAtLeast(std::vector<T>& list, size_t count)
+{
+    if (list.capacity() < count)
+    {
+        list.reserve(count);
+    }
 }
 
 std::wstring Widen(std::string_view bytes, size_t limit)
@@ -254,7 +269,8 @@ MeshResult CObjReader::ReadStatement(CObjScanner& scanner, CObjReading& reading)
     return MESH_OK;
 }
 
-MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
+// Everything it calls is inlined: the vertex search, the scanner and the lists' appending.
+[[gnu::flatten]] MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
 {
     MeshVertex corners[3];
     uint32_t keys[3];
@@ -286,6 +302,10 @@ MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
     {
         return MESH_OK;
     }
+    if (reading.positions.size() / 3 >= m_positionBuckets.size()) [[unlikely]]
+    {
+        MakeRoomForFaces(reading.positions.size() / 3);
+    }
     uint32_t face[3];
     for (int c = 0; c < 3; ++c)
     {
@@ -299,10 +319,33 @@ MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
     // The material first and the three indices at the end, which are added whole or not at all:
     // when memory runs out, every face of the index list still has its material.
     m_faceMaterials.push_back(reading.material);
-    const size_t at = m_indexData.size();
-    m_indexData.resize(at + 3);
-    std::memcpy(&m_indexData[at], face, sizeof face);
+    if (m_indexData.capacity() - m_indexData.size() < 3) [[unlikely]]
+    {
+        m_indexData.reserve(std::max(2 * m_indexData.capacity(), m_indexData.size() + 3));
+    }
+    m_indexData.push_back(face[0]);
+    m_indexData.push_back(face[1]);
+    m_indexData.push_back(face[2]);
     return MESH_OK;
+}
+
+void CObjReader::MakeRoomForFaces(size_t positions)
+{
+    // A closed triangle mesh has about as many vertices as positions and twice as many triangles.
+    // The room is only a guess, made when the faces start and doubled when more positions come:
+    // without memory for it, the lists grow as they are filled.
+    const size_t slots = std::max(positions + 1, 2 * m_positionBuckets.size());
+    try
+    {
+        m_positionBuckets.resize(slots, -1);
+        ReserveAtLeast(m_uniqueVertices, slots);
+        ReserveAtLeast(m_bucketEntries, slots);
+        ReserveAtLeast(m_faceMaterials, 2 * slots);
+        ReserveAtLeast(m_indexData, 6 * slots);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
 }
 
 int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)

@@ -88,6 +88,8 @@ private:
     // One statement, without the rest of its line; MESH_E_OUTOFMEMORY when a vertex cannot be kept.
     MeshResult ReadStatement(CObjScanner& scanner, CObjReading& reading);
     MeshResult ReadFace(CObjScanner& scanner, CObjReading& reading);
+    // Bucket slots for every position read so far, and room in the lists for the faces to come.
+    void MakeRoomForFaces(size_t positions);
     // The part of FindOrAddVertex that makes a new vertex.
     int32_t AddVertex(uint32_t position, const MeshVertex& vertex);
     // Index of the material of this name, or of a new one that looks for a texture of its name.

@@ -1,5 +1,6 @@
 // CObjScanner: the general float conversion, for the numbers the quick exact division cannot
-// read (long mantissas, exponents). The rest of the scanner is inline in ObjScanner.h.
+// read (long mantissas, exponents), and long face indices. The rest of the scanner is inline in
+// ObjScanner.h.
 #include "ObjScanner.h"
 
 #include <charconv>
@@ -24,4 +25,19 @@ bool CObjScanner::ConvertFloat(const char* first, const char* last, float& value
         return true;
     }
     return error == std::errc() && end == last ? true : Fail();
+}
+
+bool CObjScanner::ReadLongIndex(const char* first, const char* last, uint64_t& value)
+{
+    value = 0;
+    for (; first != last; ++first)
+    {
+        const auto digit = uint64_t(*first - '0');
+        if (value > (uint64_t(INT64_MAX) - digit) / 10)
+        {
+            return false;
+        }
+        value = value * 10 + digit;
+    }
+    return true;
 }

@@ -8,7 +8,6 @@
 // and the reader reads the statement again from its start once the window holds more.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -56,18 +55,19 @@ public:
     bool Starved() const { return m_starved; }
 
 private:
-    // A run of decimal digits: where it ends, and its value appended to the one before it while
-    // that stays at most a limit (`fits`).
+    static bool IsSpace(char c);
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    // A run of decimal digits: where it ends and its value, which past 19 digits has wrapped around.
     struct CDigitRun
     {
         const char* end;
         uint64_t value;
-        bool fits;
     };
 
-    static bool IsSpace(char c);
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-    CDigitRun ReadDigits(const char* at, uint64_t value, bool fits, uint64_t limit) const;
+    // The decimal digits at `at` appended to `value`.
+    CDigitRun ReadDigits(const char* at, uint64_t value) const;
+    // The value of a run of more than 18 digits, when it is at most INT64_MAX.
+    static bool ReadLongIndex(const char* first, const char* last, uint64_t& value);
     bool SkipSpace();
     // Whether a read that stopped at `at` may not have seen all of its characters.
     bool Unfinished(const char* at) const { return at == m_end && !m_final; }
@@ -97,53 +97,16 @@ inline bool CObjScanner::IsSpace(char c)
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-// Reads the run of decimal digits at `at` after `value` (which fits, or not, in `limit`); past
-// `limit` the rest of the run is only skipped. Eight bytes are looked at in one step where eight
-// can be read, so a short number costs no branch per digit.
-[[gnu::always_inline]] inline CObjScanner::CDigitRun CObjScanner::ReadDigits(const char* at, uint64_t value, bool fits,
-                                                      uint64_t limit) const
+// A plain loop: on regular numbers the processor predicts its branches, so where the next read
+// starts does not wait for the arithmetic on the digits.
+[[gnu::always_inline]] inline CObjScanner::CDigitRun CObjScanner::ReadDigits(const char* at, uint64_t value) const
 {
-    constexpr uint64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    if (std::endian::native == std::endian::little && m_end - at >= 8 && fits && value < 10000000000ull)
+    while (at != m_end && IsDigit(*at))
     {
-        // The run's length by a loop whose branches the processor predicts on regular numbers, so
-        // that where the next read starts does not wait for the arithmetic on the digits.
-        int count = 0;
-        while (count < 8 && IsDigit(at[count]))
-        {
-            ++count;
-        }
-        uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        word ^= 0x3030303030303030; // digits become 0..9
-        if (count > 0)
-        {
-            // Shifted up, the run's bytes are preceded by zero digits; then pairs, fours and the
-            // eight digits are combined, the first digit in the lowest byte.
-            word <<= 8 * (8 - count);
-            word = word * 10 + (word >> 8);
-            word = (((word & 0x000000FF000000FF) * (100 + (1000000ull << 32))) +
-                    (((word >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32)))) >>
-                   32;
-            value = value * POWERS_OF_TEN[count] + word;
-            fits = value <= limit;
-        }
-        if (count < 8)
-        {
-            return {at + count, value, fits};
-        }
-        at += 8;
+        value = value * 10 + uint64_t(*at - '0');
+        ++at;
     }
-    for (; at != m_end && IsDigit(*at); ++at)
-    {
-        const auto digit = uint64_t(*at - '0');
-        fits = fits && value <= (limit - digit) / 10;
-        if (fits)
-        {
-            value = value * 10 + digit;
-        }
-    }
-    return {at, value, fits};
+    return {at, value};
 }
 
 [[gnu::always_inline]] inline bool CObjScanner::SkipSpace()
@@ -192,8 +155,9 @@ inline bool CObjScanner::IsSpace(char c)
 {
     // Every integer up to 2^24 is a float, and so is every power of ten up to 10^10.
     constexpr uint64_t EXACT_FLOAT_INTEGER = 1u << 24;
-    constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                    1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr size_t EXACT_DIGITS = 19; // never more than UINT64_MAX
     if (!SkipSpace())
     {
         return false;
@@ -203,15 +167,15 @@ inline bool CObjScanner::IsSpace(char c)
     const char* at = start;
     const bool negative = *at == '-';
     at += *at == '+' || *at == '-';
-    // The mantissa's digits as one integer, while it is exactly a float.
-    CDigitRun mantissa = ReadDigits(at, 0, true, EXACT_FLOAT_INTEGER);
+    // The mantissa's digits as one integer.
+    CDigitRun mantissa = ReadDigits(at, 0);
     size_t digits = size_t(mantissa.end - at);
     size_t fractionDigits = 0;
     at = mantissa.end;
     if (at != m_end && *at == '.')
     {
         ++at;
-        mantissa = ReadDigits(at, mantissa.value, mantissa.fits, EXACT_FLOAT_INTEGER);
+        mantissa = ReadDigits(at, mantissa.value);
         fractionDigits = size_t(mantissa.end - at);
         digits += fractionDigits;
         at = mantissa.end;
@@ -240,7 +204,8 @@ inline bool CObjScanner::IsSpace(char c)
     }
     m_at = at;
     // Both operands exact, one correctly rounded division: the same float from_chars gives.
-    if (mantissa.fits && !scaled && fractionDigits < std::size(EXACT_POWERS_OF_TEN)) [[likely]]
+    if (digits <= EXACT_DIGITS && mantissa.value <= EXACT_FLOAT_INTEGER && !scaled &&
+        fractionDigits < std::size(EXACT_POWERS_OF_TEN)) [[likely]]
     {
         const float magnitude = float(mantissa.value) / EXACT_POWERS_OF_TEN[fractionDigits];
         value = negative ? -magnitude : magnitude;
@@ -251,6 +216,7 @@ inline bool CObjScanner::IsSpace(char c)
 
 [[gnu::always_inline]] inline bool CObjScanner::ReadIndex(int64_t& value)
 {
+    constexpr ptrdiff_t SAFE_DIGITS = 18; // never more than INT64_MAX
     if (!SkipSpace())
     {
         return false;
@@ -258,17 +224,22 @@ inline bool CObjScanner::IsSpace(char c)
     const char* at = m_at;
     const bool negative = *at == '-';
     at += *at == '+' || *at == '-';
-    const CDigitRun magnitude = ReadDigits(at, 0, true, uint64_t(INT64_MAX));
-    if (Unfinished(magnitude.end))
+    const CDigitRun run = ReadDigits(at, 0);
+    if (Unfinished(run.end))
     {
         return Starve();
     }
-    m_at = magnitude.end;
-    if (magnitude.end == at || !magnitude.fits)
+    m_at = run.end;
+    if (run.end == at)
     {
         return Fail();
     }
-    value = negative ? -int64_t(magnitude.value) : int64_t(magnitude.value);
+    uint64_t magnitude = run.value;
+    if (run.end - at > SAFE_DIGITS && !ReadLongIndex(at, run.end, magnitude)) [[unlikely]]
+    {
+        return Fail();
+    }
+    value = negative ? -int64_t(magnitude) : int64_t(magnitude);
     return true;
 }
 
