@@ -1,7 +1,8 @@
 // CObjReader: reads a Wavefront OBJ model and its MTL material library into the lists a mesh is
 // built from: unique vertices in order of first use, three indices and one material per triangle,
-// and the material table. The reading works on bytes (ReadObjFile with the file's bytes and a way
-// to open the library); ObjFiles.cpp finds and opens the model's files. No Direct3D here.
+// and the material table. The reading works on bytes (ReadObjFile with the whole text, or
+// ReadObjText with its pieces, and a way to open the library); ObjFiles.cpp finds the model's
+// files and reads the OBJ file in pieces. No Direct3D here.
 #pragma once
 
 #include "ObjTypes.h"
