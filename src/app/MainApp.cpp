@@ -4,6 +4,7 @@
 #include "AboutDlg.h"
 #include "MainFrame.h"
 #include "ResString.h"
+#include "StartupTrace.h"
 #include "TheDocument.h"
 #include "resource.h"
 
@@ -73,15 +74,18 @@ BOOL CMainApp::InitInstance()
     {
         return FALSE;
     }
+    TraceStartupStep("frame window");
     HWND frame = m_frame->GetSafeHwnd();
     m_frame->PlaceAndShow();
     ShowWindow(frame, SW_SHOW);
     UpdateWindow(frame);
+    TraceStartupStep("first paint");
     // Opened once the screen exists, exactly as a file chosen in the Open dialog.
     if (!save.empty())
     {
         TheDocument().LoadSaveFile(save);
     }
+    TraceStartupStep("load");
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include "GuiFrame.h"
 #include "Clock.h"
+#include "StartupTrace.h"
 #include "TheDocument.h"
 
 namespace
@@ -54,6 +55,10 @@ void CMainFrame::RenderFrame()
     ProcessFrame(&m_commonGui, m_typedText, m_leftButton, m_mouseX, m_mouseY);
     m_device->EndScene();
     PresentFrame();
+    if (loaded)
+    {
+        EndStartupTrace("frame");
+    }
     EndFrameInput();
     m_inFrame = false;
 }

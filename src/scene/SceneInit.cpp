@@ -1,6 +1,7 @@
 // CMainFrame::InitScene: the scene set-up after the device is made: the title, the editor
 // screen's containers and the items page's model. Without a device there is nothing to set up.
 #include "MainFrame.h"
+#include "StartupTrace.h"
 
 void CMainFrame::InitScene()
 {
@@ -9,6 +10,9 @@ void CMainFrame::InitScene()
         return;
     }
     InitTitle();
+    TraceStartupStep("title");
     BuildScreen();
+    TraceStartupStep("screen");
     m_model.Build(m_device); // without a model the items page shows none
+    TraceStartupStep("model");
 }
