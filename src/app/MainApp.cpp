@@ -78,14 +78,14 @@ BOOL CMainApp::InitInstance()
     HWND frame = m_frame->GetSafeHwnd();
     m_frame->PlaceAndShow();
     ShowWindow(frame, SW_SHOW);
-    UpdateWindow(frame);
-    TraceStartupStep("first paint");
-    // Opened once the screen exists, exactly as a file chosen in the Open dialog.
+    // Opened once the screen exists, exactly as a file chosen in the Open dialog, but before the
+    // first paint, so that the first frame already shows it.
     if (!save.empty())
     {
         TheDocument().LoadSaveFile(save);
     }
     TraceStartupStep("load");
+    UpdateWindow(frame);
     return TRUE;
 }
 

@@ -48,6 +48,7 @@ void CMainFrame::RenderFrame()
             D3DXMATRIX world;
             D3DXMatrixRotationX(&world, static_cast<float>(GuiTickCount() / 1000.0));
             m_device->SetTransform(D3DTS_WORLD, &world);
+            BuildModelOnce();
             DrawModel(m_model);
         }
         break;
@@ -59,6 +60,7 @@ void CMainFrame::RenderFrame()
     {
         EndStartupTrace("frame");
     }
+    BuildModelOnce();
     EndFrameInput();
     m_inFrame = false;
 }

@@ -72,6 +72,7 @@ LRESULT CMainFrame::OnDestroy(WPARAM wParam, LPARAM lParam)
 {
     ReleaseCom(m_titleMesh);
     m_model.ReleaseAll();
+    m_images.Release();
     ReleaseCom(m_presentCopy);
     ReleaseCom(m_device);
     DestroyDeviceWindow();
