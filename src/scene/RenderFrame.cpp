@@ -53,6 +53,11 @@ void CMainFrame::RenderFrame()
         }
         break;
     }
+    if (loaded)
+    {
+        // The first time, mostly the page's texts drawn into their caches.
+        TraceStartupStep("page pass");
+    }
     ProcessFrame(&m_commonGui, m_typedText, m_leftButton, m_mouseX, m_mouseY);
     m_device->EndScene();
     PresentFrame();
