@@ -82,7 +82,7 @@ BOOL CMainApp::InitInstance()
     // first paint, so that the first frame already shows it.
     if (!save.empty())
     {
-        TheDocument().LoadSaveFile(save);
+        m_frame->OpenSaveFile(save);
     }
     TraceStartupStep("load");
     UpdateWindow(frame);
@@ -107,6 +107,7 @@ BOOL CMainApp::OnIdle(LONG)
     if (m_frame)
     {
         m_frame->RenderFrame();
+        m_frame->ShowSavePath(); // the frame's typing may have made or undone an edit
     }
     return TRUE;
 }
