@@ -100,12 +100,12 @@ int32_t ChooseStride(std::span<const std::vector<uint8_t>> patterns, const std::
 } // namespace
 
 std::vector<int32_t> FindFirstOfEach(std::span<const uint8_t> buffer, std::span<const std::vector<uint8_t>> patterns,
-                                     int32_t start)
+                                     int64_t start)
 {
     const auto count = int32_t(patterns.size());
     const auto length = int64_t(buffer.size());
     std::vector<int32_t> results(count, -1);
-    start = std::max(start, 0);
+    start = std::max<int64_t>(start, 0);
 
     std::vector<int32_t> active;
     for (int32_t k = 0; k < count; ++k)
@@ -117,7 +117,7 @@ std::vector<int32_t> FindFirstOfEach(std::span<const uint8_t> buffer, std::span<
         }
         if (size < GRAM)
         {
-            results[k] = FindBytes(buffer.data(), int32_t(length), patterns[k].data(), int32_t(size), start);
+            results[k] = FindBytes(buffer.data(), int32_t(length), patterns[k].data(), int32_t(size), int32_t(start));
             continue;
         }
         active.push_back(k);

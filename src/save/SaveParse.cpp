@@ -88,7 +88,7 @@ std::wstring_view LocatePlayer(CParsedSave& save)
 }
 
 // All fifteen faces are searched from the same start, so one pass gives every first occurrence.
-std::wstring_view LocateCompanions(CParsedSave& save, int32_t start)
+std::wstring_view LocateCompanions(CParsedSave& save, int64_t start)
 {
     std::vector<std::vector<uint8_t>> faces;
     for (const CCompanionEntry& companion : COMPANIONS)
@@ -105,7 +105,7 @@ std::wstring_view LocateCompanions(CParsedSave& save, int32_t start)
         }
         CCharacterRecord& companion = save.m_companions[position];
         companion.m_name = COMPANIONS[position - 1].m_name;
-        companion.m_offset = found[position - 1] - RECORD_FACE_END;
+        companion.m_offset = int32_t(int64_t(found[position - 1]) - RECORD_FACE_END);
         if (DecodeCharacter(save.m_data, companion) < 0)
         {
             return MESSAGE_DAMAGED;

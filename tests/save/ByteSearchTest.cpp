@@ -174,3 +174,20 @@ TEST(FindFirstOfEach, FindsOccurrencesAtBothEndsOfTheBuffer)
     std::copy(marker.begin(), marker.end(), buffer.begin());
     EXPECT_EQ(FindFirstOfEach(buffer, std::array{marker}, 0)[0], 48);
 }
+
+// A start computed past INT32_MAX (a record at the very end of a 2 GB save) finds nothing; it must
+// never wrap round and search from the beginning.
+TEST(FindFirstOfEach, FindsNothingFromAStartPastInt32)
+{
+    const std::vector<std::vector<uint8_t>> patterns = {Marker(), HexToBytes(COMPANIONS[0].m_face), {0x00}};
+    std::vector<uint8_t> buffer;
+    for (const std::vector<uint8_t>& pattern : patterns)
+    {
+        buffer.insert(buffer.end(), pattern.begin(), pattern.end());
+    }
+    for (int64_t start : {int64_t(INT32_MAX) + 1, int64_t(INT32_MAX) + 871, int64_t(UINT32_MAX) + 1})
+    {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(FindFirstOfEach(buffer, patterns, start), std::vector<int32_t>(patterns.size(), -1));
+    }
+}
