@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,19 @@ bool WriteAndVerify(int fd, std::span<const uint8_t> bytes)
     return WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0 && MatchesFile(fd, bytes);
 }
 
+// Huge pages, where the system has them, make the first touch of a large buffer far cheaper: a
+// fault per 2 MB instead of per 4 KB. The advice covers whole pages only.
+void AdviseHugePages(uint8_t* data, size_t count)
+{
+    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (uintptr_t(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = uintptr_t(data) + count;
+    if (end > begin)
+    {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
+
 // A save of `name` writes ".NAME.XXXXXX", the Xs being six letters or digits chosen by mkstemp.
 bool IsTemporaryNameOf(std::string_view candidate, std::string_view name)
 {
@@ -192,7 +206,7 @@ FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint
     {
         return FileReadStatus::CannotRead;
     }
-    return ReadSizedFile(status.st_size, bytes,
+    return ReadSizedFile(status.st_size, bytes, AdviseHugePages,
                          [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); });
 }
 

@@ -177,8 +177,9 @@ FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint
     {
         return FileReadStatus::CannotRead;
     }
-    return ReadSizedFile(size.QuadPart, bytes,
-                         [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); });
+    return ReadSizedFile(
+        size.QuadPart, bytes, [](uint8_t*, size_t) {},
+        [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); });
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
