@@ -27,17 +27,19 @@ bool IsFillerByte(uint8_t byte)
     return byte == 0x00 || byte == 0xFF;
 }
 
-// The offset of the first byte at or after `from` that differs from the byte before it, or `from`.
+// The offset of the first byte at or after `from` that differs from the byte before it; without
+// one, `from` or the last offset, whichever is smaller.
 int32_t EdgeFrom(const std::vector<uint8_t>& pattern, int32_t from)
 {
-    for (auto x = std::max(from, 1); x < int32_t(pattern.size()); ++x)
+    const auto m = int32_t(pattern.size());
+    for (auto x = std::max(from, 1); x < m; ++x)
     {
         if (pattern[size_t(x)] != pattern[size_t(x) - 1])
         {
             return x;
         }
     }
-    return from;
+    return std::min(from, m - 1);
 }
 
 // The anchors of one pattern, the first being the one positions are confirmed by: its last byte
@@ -180,57 +182,74 @@ private:
 std::vector<int32_t> FindFirstOfEach(std::span<const uint8_t> buffer, std::span<const std::vector<uint8_t>> patterns,
                                      int64_t start)
 {
-    const auto length = int64_t(buffer.size());
-    const uint8_t* data = buffer.data();
-    std::vector<int32_t> results(patterns.size(), -1);
-    start = std::max<int64_t>(start, 0);
+    CFirstOccurrences search({patterns.begin(), patterns.end()}, start);
+    return search.Finish(buffer);
+}
 
-    std::vector<int32_t> active;
-    for (size_t k = 0; k < patterns.size(); ++k)
+CFirstOccurrences::CFirstOccurrences(std::vector<std::vector<uint8_t>> patterns, int64_t start)
+    : m_patterns(std::move(patterns)), m_start(std::max<int64_t>(start, 0)), m_next(m_start),
+      m_results(m_patterns.size(), -1)
+{
+    for (size_t k = 0; k < m_patterns.size(); ++k)
     {
-        const auto size = int64_t(patterns[k].size());
-        if (size >= 1 && start + size <= length)
+        if (!m_patterns[k].empty())
         {
-            active.push_back(int32_t(k));
+            m_active.push_back(int32_t(k));
         }
     }
+}
 
-    // Positions are examined in ascending order, so the first confirmed one of a pattern is its
-    // first occurrence; the filter is rebuilt for the rest whenever one is found.
+const std::vector<int32_t>& CFirstOccurrences::Finish(std::span<const uint8_t> buffer)
+{
+    Advance(buffer, true);
+    m_active.clear();
+    return m_results;
+}
+
+// Positions are examined in ascending order, so the first confirmed one of a pattern is its first
+// occurrence; the filter is rebuilt for the rest whenever one is found.
+void CFirstOccurrences::Advance(std::span<const uint8_t> bytes, bool whole)
+{
+    const auto length = int64_t(bytes.size());
+    const uint8_t* data = bytes.data();
     bool found = false;
     auto confirm = [&](int64_t p)
     {
         return [&, p](int32_t k)
         {
-            const std::vector<uint8_t>& pattern = patterns[size_t(k)];
-            if (results[size_t(k)] < 0 && p + int64_t(pattern.size()) <= length &&
+            const std::vector<uint8_t>& pattern = m_patterns[size_t(k)];
+            if (m_results[size_t(k)] < 0 && p + int64_t(pattern.size()) <= length &&
                 data[p + int64_t(pattern.size()) - 1] == pattern.back() &&
                 std::memcmp(data + p, pattern.data(), pattern.size()) == 0)
             {
-                results[size_t(k)] = int32_t(p + int64_t(pattern.size()));
+                m_results[size_t(k)] = int32_t(p + int64_t(pattern.size()));
                 found = true;
             }
         };
     };
-    int64_t p = start;
-    while (!active.empty() && p < length)
+    while (!m_active.empty() && m_next < length)
     {
-        const CAnchorFilter filter(patterns, active);
+        const CAnchorFilter filter(m_patterns, m_active);
         found = false;
-        for (; !found && p + BLOCK + filter.Reach() <= length; p += BLOCK)
+        // A whole block's candidates, and their patterns, lie inside the bytes so far.
+        for (; !found && m_next + BLOCK + filter.Reach() <= length; m_next += BLOCK)
         {
-            for (unsigned bits = filter.Candidates(data, p); bits != 0; bits &= bits - 1)
+            for (unsigned bits = filter.Candidates(data, m_next); bits != 0; bits &= bits - 1)
             {
-                const int64_t candidate = p + __builtin_ctz(bits);
+                const int64_t candidate = m_next + __builtin_ctz(bits);
                 filter.ForEachAnchored(data, candidate, length, confirm(candidate));
             }
         }
-        // The last positions, too close to the end for a whole block, one at a time.
-        for (; !found && p < length && p + BLOCK + filter.Reach() > length; ++p)
+        // The last positions, too close to the end for a whole block, one at a time once the
+        // buffer is complete.
+        for (; whole && !found && m_next < length && m_next + BLOCK + filter.Reach() > length; ++m_next)
         {
-            filter.ForEachAnchored(data, p, length, confirm(p));
+            filter.ForEachAnchored(data, m_next, length, confirm(m_next));
         }
-        std::erase_if(active, [&](int32_t k) { return results[size_t(k)] >= 0; });
+        std::erase_if(m_active, [&](int32_t k) { return m_results[size_t(k)] >= 0; });
+        if (!found && !whole)
+        {
+            return;
+        }
     }
-    return results;
 }

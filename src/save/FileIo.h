@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,8 +16,12 @@ enum class FileReadStatus
     TooLarge    // more than INT32_MAX bytes
 };
 
-// Reads the whole file into `bytes` (cleared on any failure).
-FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
+// Called with the bytes read so far after each chunk of a file, while that chunk is in the cache.
+using FileChunkObserver = std::function<void(std::span<const uint8_t> soFar)>;
+
+// Reads the whole file into `bytes` (cleared on any failure), telling `onChunk` of its progress.
+FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                             const FileChunkObserver& onChunk = {});
 
 // Writes `bytes` to a temporary file beside `path`, flushes it, reads it back and compares, then
 // moves it over `path` in one step. On failure `path` is left as it was and the temporary file is

@@ -197,7 +197,8 @@ int CreateLockedTemporary(const std::filesystem::path& folder, const std::string
 }
 } // namespace
 
-FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
+FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                             const FileChunkObserver& onChunk)
 {
     bytes.clear();
     CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -207,7 +208,7 @@ FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint
         return FileReadStatus::CannotRead;
     }
     return ReadSizedFile(status.st_size, bytes, AdviseHugePages,
-                         [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); });
+                         [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); }, onChunk);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)

@@ -12,9 +12,11 @@
 
 // `prepare(data, size)` may advise the system on the fresh buffer before it is touched;
 // `readFully(data, size)` reads exactly `size` bytes or answers false. The buffer grows one chunk
-// at a time, each zeroed just before it is read into, so that both passes over it hit the cache.
+// at a time, each zeroed just before it is read into and then shown to `onChunk`, so that every
+// pass over it hits the cache.
 template <typename Prepare, typename ReadFully>
-FileReadStatus ReadSizedFile(int64_t size, std::vector<uint8_t>& bytes, Prepare prepare, ReadFully readFully)
+FileReadStatus ReadSizedFile(int64_t size, std::vector<uint8_t>& bytes, Prepare prepare, ReadFully readFully,
+                             const FileChunkObserver& onChunk)
 {
     constexpr size_t CHUNK = size_t(1) << 20;
     if (size > INT32_MAX)
@@ -38,6 +40,10 @@ FileReadStatus ReadSizedFile(int64_t size, std::vector<uint8_t>& bytes, Prepare 
         {
             bytes.clear();
             return FileReadStatus::CannotRead;
+        }
+        if (onChunk)
+        {
+            onChunk(bytes);
         }
     }
     return FileReadStatus::Ok;

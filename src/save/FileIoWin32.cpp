@@ -167,7 +167,8 @@ bool MoveIntoPlace(const std::wstring& temporary, const std::filesystem::path& p
 }
 } // namespace
 
-FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
+FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                             const FileChunkObserver& onChunk)
 {
     bytes.clear();
     CFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -179,7 +180,7 @@ FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint
     }
     return ReadSizedFile(
         size.QuadPart, bytes, [](uint8_t*, size_t) {},
-        [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); });
+        [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); }, onChunk);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)

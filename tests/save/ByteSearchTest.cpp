@@ -1,5 +1,6 @@
-// Tests of FindBytes (the KMP reference), HexToBytes, and of FindFirstOfEach against FindBytes on
-// varied data: noise, long runs of 00 and FF, decoys of the marker's unit, planted occurrences.
+// Tests of FindBytes (the KMP reference), HexToBytes, and of FindFirstOfEach (whole or fed piece by
+// piece) against FindBytes on varied data: noise, long runs of 00 and FF, decoys of the marker's
+// unit, planted occurrences.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -151,6 +152,14 @@ TEST(FindFirstOfEach, GivesExactlyWhatFindBytesGives)
             SCOPED_TRACE(testing::Message() << "round " << round << ", size " << size << ", start " << start);
             const std::vector<int32_t> fast = FindFirstOfEach(buffer, patterns, start);
             ASSERT_EQ(fast.size(), patterns.size());
+            // The same search fed the buffer piece by piece, as a file being read.
+            CFirstOccurrences pieces(patterns, start);
+            const size_t step = 1 + random() % 3000;
+            for (size_t fed = step; fed < buffer.size(); fed += step)
+            {
+                pieces.Scan({buffer.data(), fed});
+            }
+            ASSERT_EQ(pieces.Finish(buffer), fast) << "fed " << step << " bytes at a time";
             for (size_t k = 0; k < patterns.size(); ++k)
             {
                 ASSERT_EQ(fast[k], Plain(buffer, patterns[k], std::max(start, 0))) << "pattern " << k;
