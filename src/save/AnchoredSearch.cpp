@@ -2,7 +2,7 @@
 // Sixteen positions at a time are filtered with SSE2 on a few anchor bytes of each pattern, and
 // only the positions that pass are compared in full. Anchors avoid 00 and FF, which fill saves,
 // and sit at the end of a pattern where they can, so that data holding a pattern with only its
-// last byte changed fails the filter; a lone pattern (the record marker) gets up to eight.
+// last byte changed fails the filter; a lone pattern (the record marker) gets up to four.
 #include "ByteSearch.h"
 
 #include <emmintrin.h>
@@ -43,10 +43,10 @@ int32_t EdgeFrom(const std::vector<uint8_t>& pattern, int32_t from)
 }
 
 // The anchors of one pattern, the first being the one positions are confirmed by: its last byte
-// that is neither 00 nor FF (or its last byte). A lone pattern (the record marker) also gets its
-// first and last byte and both bytes of three places where its value changes (the first, one
-// near the middle, the last): data made of the pattern's own repeating units then rarely passes
-// them all, since anything that breaks a run of units shifts the bytes after it off those edges.
+// that is neither 00 nor FF (or its last byte). A lone pattern (the record marker) also gets both
+// bytes of the first place where its value changes and the last such place: data made of the
+// pattern's own repeating units then rarely passes them all, since anything that breaks a run of
+// units shifts the bytes after it off one of those edges.
 std::vector<CAnchor> ChooseAnchors(const std::vector<uint8_t>& pattern, bool lone)
 {
     const auto m = int32_t(pattern.size());
@@ -67,11 +67,8 @@ std::vector<CAnchor> ChooseAnchors(const std::vector<uint8_t>& pattern, bool lon
         {
             --lastEdge;
         }
-        std::vector<int32_t> offsets = {0, m - 1};
-        for (int32_t edge : {EdgeFrom(pattern, 1), EdgeFrom(pattern, m / 2), lastEdge})
-        {
-            offsets.insert(offsets.end(), {std::max(edge - 1, 0), edge});
-        }
+        const int32_t firstEdge = EdgeFrom(pattern, 1);
+        const std::vector<int32_t> offsets = {std::max(firstEdge - 1, 0), firstEdge, lastEdge};
         for (int32_t offset : offsets)
         {
             const CAnchor anchor{offset, pattern[size_t(offset)]};
@@ -219,7 +216,7 @@ void CFirstOccurrences::Advance(std::span<const uint8_t> bytes, bool whole)
         {
             const std::vector<uint8_t>& pattern = m_patterns[size_t(k)];
             if (m_results[size_t(k)] < 0 && p + int64_t(pattern.size()) <= length &&
-                data[p + int64_t(pattern.size()) - 1] == pattern.back() &&
+                data[p] == pattern.front() && data[p + int64_t(pattern.size()) - 1] == pattern.back() &&
                 std::memcmp(data + p, pattern.data(), pattern.size()) == 0)
             {
                 m_results[size_t(k)] = int32_t(p + int64_t(pattern.size()));
