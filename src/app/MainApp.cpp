@@ -80,7 +80,7 @@ BOOL CMainApp::InitInstance()
     // Opened once the screen exists, exactly as a file chosen in the Open dialog.
     if (!save.empty())
     {
-        TheDocument().LoadSaveFile(save);
+        m_frame->OpenSaveFile(save);
     }
     return TRUE;
 }
@@ -103,6 +103,7 @@ BOOL CMainApp::OnIdle(LONG)
     if (m_frame)
     {
         m_frame->RenderFrame();
+        m_frame->ShowSavePath(); // the frame's typing may have made or undone an edit
     }
     return TRUE;
 }
