@@ -1,0 +1,97 @@
+// Reads of the short plain numbers most OBJ lines are made of, eight characters at a time and
+// without looking for the end of the text: the caller keeps PLAIN_LINE_MARGIN characters of text
+// after the line's start. A number they do not take is left to CObjScanner, which gives the same
+// value for every number they take.
+#pragma once
+
+#include "ObjScanner.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "the eight-character reads assume little-endian");
+
+// Text a plain line may look at: its longest form ("f" and three p/t/n references of seven-digit
+// indices, a carriage return) plus the eight characters read at its last number's start.
+inline constexpr ptrdiff_t PLAIN_LINE_MARGIN = 128;
+
+// A run of decimal digits; only runs of at most PLAIN_DIGITS count as plain.
+struct CPlainDigits
+{
+    unsigned count;
+    uint64_t value;
+};
+inline constexpr unsigned PLAIN_DIGITS = 7;
+
+// The digits at `at`: how many there are among its eight characters, and their value.
+inline CPlainDigits ReadPlainDigits(const char* at)
+{
+    constexpr uint64_t ONES = 0x0101010101010101;
+    uint64_t text;
+    std::memcpy(&text, at, sizeof text);
+    // A byte is a digit when its high half is 3 and stays 3 after adding 6. Carries from a byte
+    // past 0xF9 reach only later bytes, behind a byte that is no digit.
+    const uint64_t halves = (text & 0xF0 * ONES) | (((text + 6 * ONES) & 0xF0 * ONES) >> 4);
+    const uint64_t notDigits = halves ^ 0x33 * ONES;
+    const unsigned count = notDigits == 0 ? 8 : unsigned(std::countr_zero(notDigits)) / 8;
+    if (count == 0)
+    {
+        return {0, 0};
+    }
+    // The digits to the top bytes, the first one the most significant, zeros below; then pairs,
+    // fours and eights of digits are combined.
+    uint64_t value = (text - 0x30 * ONES) << (8 * (8 - count));
+    value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FF;
+    value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFF;
+    value = (value * 10000 + (value >> 32)) & 0xFFFFFFFF;
+    return {count, value};
+}
+
+// "[-]digits[.[digits]]" with at most PLAIN_DIGITS digits on either side; false for anything
+// else, at is then unchanged.
+inline bool ReadPlainFloat(const char*& at, float& value)
+{
+    static constexpr uint32_t SCALES[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const char* next = at;
+    const bool negative = *next == '-';
+    next += negative;
+    const CPlainDigits whole = ReadPlainDigits(next);
+    if (whole.count == 0 || whole.count > PLAIN_DIGITS)
+    {
+        return false;
+    }
+    next += whole.count;
+    uint64_t mantissa = whole.value;
+    unsigned fractionDigits = 0;
+    if (*next == '.')
+    {
+        const CPlainDigits fraction = ReadPlainDigits(next + 1);
+        if (fraction.count > PLAIN_DIGITS)
+        {
+            return false;
+        }
+        mantissa = mantissa * SCALES[fraction.count] + fraction.value;
+        fractionDigits = fraction.count;
+        next += 1 + fraction.count;
+    }
+    if (!CObjScanner::ExactFloat(mantissa, fractionDigits, negative, value))
+    {
+        return false;
+    }
+    at = next;
+    return true;
+}
+
+// Unsigned decimal of at most PLAIN_DIGITS digits; false for anything else, at is then unchanged.
+inline bool ReadPlainIndex(const char*& at, int64_t& value)
+{
+    const CPlainDigits digits = ReadPlainDigits(at);
+    if (digits.count == 0 || digits.count > PLAIN_DIGITS)
+    {
+        return false;
+    }
+    at += digits.count;
+    value = int64_t(digits.value);
+    return true;
+}
