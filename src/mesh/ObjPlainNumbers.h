@@ -48,6 +48,17 @@ inline CPlainDigits ReadPlainDigits(const char* at)
     return {count, value};
 }
 
+// mantissa / 10^fractionDigits, correctly rounded, for a mantissa up to EXACT_FLOAT_INTEGER and
+// at most PLAIN_DIGITS fraction digits. The product in double of the exact mantissa and the
+// nearest double to 10^-k is within 2^-52 of the quotient, which for these numbers lies at least
+// 2^-47 from any halfway point between floats: rounded to float it is the quotient the scanner
+// divides out, without a division (its test checks every such mantissa).
+inline float PlainQuotient(uint64_t mantissa, unsigned fractionDigits)
+{
+    static constexpr double RECIPROCALS[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+    return float(double(mantissa) * RECIPROCALS[fractionDigits]);
+}
+
 // "[-]digits[.[digits]]" with at most PLAIN_DIGITS digits on either side; false for anything
 // else, at is then unchanged.
 inline bool ReadPlainFloat(const char*& at, float& value)
@@ -75,10 +86,12 @@ inline bool ReadPlainFloat(const char*& at, float& value)
         fractionDigits = fraction.count;
         next += 1 + fraction.count;
     }
-    if (!CObjScanner::ExactFloat(mantissa, fractionDigits, negative, value))
+    if (mantissa > EXACT_FLOAT_INTEGER)
     {
         return false;
     }
+    const float magnitude = PlainQuotient(mantissa, fractionDigits);
+    value = negative ? -magnitude : magnitude;
     at = next;
     return true;
 }

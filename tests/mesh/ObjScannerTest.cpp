@@ -1,6 +1,7 @@
 // Tests of the reader's number scanning: floats must come out bit for bit as std::from_chars
-// reads them, whether they take the quick exact division or the general conversion, and face
-// indices must keep their value and overflow rule on both sides of the 18 digits read unchecked.
+// reads them, whether they take the quick exact division, the plain reads or the general
+// conversion, and face indices must keep their value and overflow rule on both sides of the 18
+// digits read unchecked.
 #include <gtest/gtest.h>
 
 #include "ObjPlainNumbers.h"
@@ -134,6 +135,21 @@ TEST(ObjScanner, RandomDecimalsMatchFromChars)
         }
     }
     EXPECT_GT(plain, 20000); // the plain reads are tried, not only refused
+}
+
+TEST(ObjScanner, ThePlainQuotientIsTheExactDivisionForEveryPlainMantissa)
+{
+    const float scales[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    for (unsigned k = 0; k <= PLAIN_DIGITS; ++k)
+    {
+        uint64_t differ = 0;
+        for (uint64_t mantissa = 0; mantissa <= EXACT_FLOAT_INTEGER; ++mantissa)
+        {
+            const float quotient = float(mantissa) / scales[k];
+            differ += std::bit_cast<uint32_t>(PlainQuotient(mantissa, k)) != std::bit_cast<uint32_t>(quotient);
+        }
+        EXPECT_EQ(differ, 0u) << "10^" << k;
+    }
 }
 
 TEST(ObjScanner, IndicesKeepTheirValueAndOverflowRuleAtEveryLength)
