@@ -30,21 +30,22 @@ inline CPlainDigits ReadPlainDigits(const char* at)
     constexpr uint64_t ONES = 0x0101010101010101;
     uint64_t text;
     std::memcpy(&text, at, sizeof text);
-    // A byte is a digit when its high half is 3 and stays 3 after adding 6. Carries from a byte
-    // past 0xF9 reach only later bytes, behind a byte that is no digit.
-    const uint64_t halves = (text & 0xF0 * ONES) | (((text + 6 * ONES) & 0xF0 * ONES) >> 4);
-    const uint64_t notDigits = halves ^ 0x33 * ONES;
+    // A byte is a digit when neither it minus '0' nor it plus 0x46 reaches 0x80. Borrows and
+    // carries reach only later bytes, behind a byte that is no digit.
+    const uint64_t digits = text - 0x30 * ONES;
+    const uint64_t notDigits = (digits | (text + 0x46 * ONES)) & 0x80 * ONES;
     const unsigned count = notDigits == 0 ? 8 : unsigned(std::countr_zero(notDigits)) / 8;
     if (count == 0)
     {
         return {0, 0};
     }
-    // The digits to the top bytes, the first one the most significant, zeros below; then pairs,
-    // fours and eights of digits are combined.
-    uint64_t value = (text - 0x30 * ONES) << (8 * (8 - count));
-    value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FF;
-    value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFF;
-    value = (value * 10000 + (value >> 32)) & 0xFFFFFFFF;
+    // The digits to the top bytes, the first one the most significant, zeros below; then pairs
+    // of digits, and the four pairs weighted in the upper halves of two products.
+    constexpr uint64_t PAIRS_0_AND_2 = 0x000000FF000000FF;
+    uint64_t value = digits << (8 * (8 - count));
+    value = value * 10 + (value >> 8);
+    value = ((value & PAIRS_0_AND_2) * (100 + (1000000ull << 32)) +
+             ((value >> 16) & PAIRS_0_AND_2) * (1 + (10000ull << 32))) >> 32;
     return {count, value};
 }
 
