@@ -5,8 +5,7 @@
 #include "Clock.h"
 #include "ComRelease.h"
 #include "FontFallback.h"
-
-#include <d3dx9tex.h>
+#include "GuiImages.h"
 
 #include <cstring>
 
@@ -43,12 +42,8 @@ CRVDXGui::~CRVDXGui()
 
 IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId) const
 {
-    IDirect3DTexture9* texture = nullptr;
-    if (m_device)
-    {
-        D3DXCreateTextureFromResourceW(m_device, nullptr, MAKEINTRESOURCEW(resourceId), &texture);
-    }
-    return texture;
+    return m_images ? m_images->AddRefTexture(m_device, resourceId)
+                    : CreateImageTexture(m_device, resourceId);
 }
 
 IDirect3DVertexBuffer9* CRVDXGui::CreateQuad(const GuiVertex* vertices) const

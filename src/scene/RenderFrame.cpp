@@ -5,6 +5,7 @@
 
 #include "GuiFrame.h"
 #include "Clock.h"
+#include "StartupTrace.h"
 #include "TheDocument.h"
 
 namespace
@@ -47,13 +48,24 @@ void CMainFrame::RenderFrame()
             D3DXMATRIX world;
             D3DXMatrixRotationX(&world, static_cast<float>(GuiTickCount() / 1000.0));
             m_device->SetTransform(D3DTS_WORLD, &world);
+            BuildModelOnce();
             DrawModel(m_model);
         }
         break;
     }
+    if (loaded)
+    {
+        // The first time, mostly the page's texts drawn into their caches.
+        TraceStartupStep("page pass");
+    }
     ProcessFrame(&m_commonGui, m_typedText, m_leftButton, m_mouseX, m_mouseY);
     m_device->EndScene();
     PresentFrame();
+    if (loaded)
+    {
+        EndStartupTrace("frame");
+    }
+    BuildModelOnce();
     EndFrameInput();
     m_inFrame = false;
 }
