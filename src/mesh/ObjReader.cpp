@@ -2,6 +2,7 @@
 // the material table. A face whose reference names no element read so far is skipped.
 #include "ObjReader.h"
 
+#include "ObjPlainNumbers.h"
 #include "ObjScanner.h"
 
 #include <algorithm>
@@ -14,17 +15,7 @@ namespace
 constexpr size_t KEYWORD_CHARS = 255;
 constexpr size_t LIBRARY_NAME_CHARS = 259;
 
-// One vertex reference of a face as written: p, p/t, p//n or p/t/n.
-struct CFaceReference
-{
-    int64_t position = 0;
-    int64_t texture = 0;
-    int64_t normal = 0;
-    bool hasTexture = false;
-    bool hasNormal = false;
-};
-
-bool ReadReference(CObjScanner& scanner, CFaceReference& reference)
+bool ReadReference(CObjScanner& scanner, ObjFaceReference& reference)
 {
     if (!scanner.ReadIndex(reference.position))
     {
@@ -75,6 +66,18 @@ bool CopyElement(const std::vector<float>& list, size_t width, uint64_t index, f
     return true;
 }
 
+void AppendFloats(std::vector<float>& list, const float* values, size_t count)
+{
+    if (list.capacity() - list.size() < count) [[unlikely]]
+    {
+        list.reserve(std::max(2 * list.capacity(), list.size() + count));
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        list.push_back(values[i]);
+    }
+}
+
 bool ReadFloats(CObjScanner& scanner, std::vector<float>& list, size_t count)
 {
     float values[3];
@@ -85,15 +88,52 @@ bool ReadFloats(CObjScanner& scanner, std::vector<float>& list, size_t count)
             return false;
         }
     }
-    if (list.capacity() - list.size() < count) [[unlikely]]
+    AppendFloats(list, values, count);
+    return true;
+}
+
+// A reference of unsigned plain indices after one space; false for any other.
+bool ReadPlainReference(const char*& at, ObjFaceReference& reference)
+{
+    if (*at != ' ')
     {
-        list.reserve(std::max(2 * list.capacity(), list.size() + count));
+        return false;
     }
-    for (size_t i = 0; i < count; ++i)
+    ++at;
+    if (!ReadPlainIndex(at, reference.position))
     {
-        list.push_back(values[i]);
+        return false;
+    }
+    if (*at == '/')
+    {
+        ++at;
+        if (*at != '/')
+        {
+            if (!ReadPlainIndex(at, reference.texture))
+            {
+                return false;
+            }
+            reference.hasTexture = true;
+        }
+        if (*at == '/')
+        {
+            ++at;
+            if (!ReadPlainIndex(at, reference.normal))
+            {
+                return false;
+            }
+            reference.hasNormal = true;
+        }
     }
     return true;
+}
+
+// The end of a plain line: its newline, with a carriage return before it or not.
+bool SkipPlainLineEnd(const char*& at)
+{
+    const ptrdiff_t length = at[0] == '\n' ? 1 : at[0] == '\r' && at[1] == '\n' ? 2 : 0;
+    at += length;
+    return length != 0;
 }
 
 template <class T> void ReserveAtLeast(std::vector<T>& list, size_t count)
@@ -190,6 +230,11 @@ MeshResult CObjReader::ReadStatements(CObjScanner& scanner, CTextWindow& window,
         {
             // A statement that runs out of the window has changed nothing yet: it is read again
             // once the window holds more. So is the skipping of the rest of its line.
+            if (ReadPlainLines(scanner, reading) != MESH_OK)
+            {
+                FreeBuckets();
+                return MESH_E_OUTOFMEMORY;
+            }
             const char* const statement = scanner.Position();
             if (ReadStatement(scanner, reading) != MESH_OK)
             {
@@ -269,19 +314,98 @@ MeshResult CObjReader::ReadStatement(CObjScanner& scanner, CObjReading& reading)
     return MESH_OK;
 }
 
-// Everything it calls is inlined: the vertex search, the scanner and the lists' appending.
-[[gnu::flatten]] MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
+MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
+{
+    ObjFaceReference references[3];
+    for (ObjFaceReference& reference : references)
+    {
+        if (!ReadReference(scanner, reference))
+        {
+            return MESH_OK;
+        }
+    }
+    return AddFace(references, reading);
+}
+
+MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading)
+{
+    // A local cursor, kept in a register; the margin keeps every plain read inside the window.
+    const char* at = scanner.Position();
+    MeshResult result = MESH_OK;
+    while (scanner.WindowEnd() - at >= PLAIN_LINE_MARGIN && ReadPlainLine(at, reading, result) && result == MESH_OK)
+    {
+    }
+    scanner.MoveTo(at);
+    return result;
+}
+
+// Everything it calls is inlined: the number reads, the vertex search and the lists' appending.
+[[gnu::flatten]] bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult& result)
+{
+    const char* next = at;
+    if (next[0] == 'f')
+    {
+        ObjFaceReference references[3];
+        ++next;
+        for (ObjFaceReference& reference : references)
+        {
+            if (!ReadPlainReference(next, reference))
+            {
+                return false;
+            }
+        }
+        if (!SkipPlainLineEnd(next))
+        {
+            return false;
+        }
+        result = AddFace(references, reading);
+        at = next;
+        return true;
+    }
+    if (next[0] != 'v')
+    {
+        return false;
+    }
+    std::vector<float>* list = &reading.positions;
+    size_t count = 3;
+    if (next[1] == 't' || next[1] == 'n')
+    {
+        list = next[1] == 't' ? &reading.textureCoordinates : &reading.normals;
+        count = next[1] == 't' ? 2 : 3;
+        ++next;
+    }
+    ++next;
+    float values[3];
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (*next != ' ')
+        {
+            return false;
+        }
+        ++next;
+        if (!ReadPlainFloat(next, values[i]))
+        {
+            return false;
+        }
+    }
+    if (!SkipPlainLineEnd(next))
+    {
+        return false;
+    }
+    AppendFloats(*list, values, count);
+    at = next;
+    return true;
+}
+
+// Everything it calls is inlined: the vertex search and the lists' appending.
+[[gnu::flatten]] MeshResult CObjReader::AddFace(const ObjFaceReference (&references)[3], CObjReading& reading)
 {
     MeshVertex corners[3];
     uint32_t keys[3];
     bool named = true;
     for (int c = 0; c < 3; ++c)
     {
-        CFaceReference reference;
-        if (!ReadReference(scanner, reference))
-        {
-            return MESH_OK;
-        }
+        const ObjFaceReference& reference = references[c];
         MeshVertex& corner = corners[c];
         corner = MeshVertex{};
         const uint64_t position = ResolveIndex(reference.position, reading.positions.size() / 3);

@@ -28,6 +28,16 @@ using ObjTextSource = std::function<size_t(char* to, size_t count)>;
 
 class CObjScanner;
 
+// One vertex reference of a face as written: p, p/t, p//n or p/t/n.
+struct ObjFaceReference
+{
+    int64_t position = 0;
+    int64_t texture = 0;
+    int64_t normal = 0;
+    bool hasTexture = false;
+    bool hasNormal = false;
+};
+
 // The size of the buffer an OBJ file is read through: large enough that reading costs few calls,
 // small enough to stay in the processor's cache while its statements are read.
 inline constexpr size_t OBJ_TEXT_BUFFER = size_t(1) << 18;
@@ -89,6 +99,14 @@ private:
     // One statement, without the rest of its line; MESH_E_OUTOFMEMORY when a vertex cannot be kept.
     MeshResult ReadStatement(CObjScanner& scanner, CObjReading& reading);
     MeshResult ReadFace(CObjScanner& scanner, CObjReading& reading);
+    // The lines of the common plain forms from the scanner's position on, while the window holds
+    // enough text after them; MESH_E_OUTOFMEMORY when a vertex cannot be kept.
+    MeshResult ReadPlainLines(CObjScanner& scanner, CObjReading& reading);
+    // One such line at `at`, through its newline, moving `at` past it; false (nothing read) for
+    // a line of another form.
+    bool ReadPlainLine(const char*& at, CObjReading& reading, MeshResult& result);
+    // The triangle of three references: skipped when one names no element read so far.
+    MeshResult AddFace(const ObjFaceReference (&references)[3], CObjReading& reading);
     // Bucket slots for every position read so far, and room in the lists for the faces to come.
     void MakeRoomForFaces(size_t positions);
     // The part of FindOrAddVertex that makes a new vertex.

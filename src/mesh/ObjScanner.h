@@ -13,6 +13,9 @@
 #include <span>
 #include <string_view>
 
+// Every integer up to 2^24 is a float.
+inline constexpr uint64_t EXACT_FLOAT_INTEGER = 1u << 24;
+
 class CObjScanner
 {
 public:
@@ -43,6 +46,8 @@ public:
     bool ReadInt(int32_t& value);
     // A face index: optionally signed decimal, also past 32 bits up to the 64-bit range.
     bool ReadIndex(int64_t& value);
+    // Reading goes on at `at`, a position the caller has read up to in the window.
+    void MoveTo(const char* at) { m_at = at; }
     // Whether the very next character is `c` (no white space skipped); Take also consumes it.
     bool NextIs(char c);
     bool Take(char c);
@@ -69,6 +74,9 @@ private:
     // The value of a run of more than 18 digits, when it is at most INT64_MAX.
     static bool ReadLongIndex(const char* first, const char* last, uint64_t& value);
     bool SkipSpace();
+    // The float of a mantissa of exact decimal digits, `fractionDigits` of them after the point,
+    // when one correctly rounded division gives it: the float from_chars gives. False otherwise.
+    static bool ExactFloat(uint64_t mantissa, size_t fractionDigits, bool negative, float& value);
     // Whether a read that stopped at `at` may not have seen all of its characters.
     bool Unfinished(const char* at) const { return at == m_end && !m_final; }
     // The float from the exact characters [first, last) when the quick division cannot give it.
@@ -151,12 +159,24 @@ inline bool CObjScanner::IsSpace(char c)
     return true;
 }
 
-[[gnu::always_inline]] inline bool CObjScanner::ReadFloat(float& value)
+[[gnu::always_inline]] inline bool CObjScanner::ExactFloat(uint64_t mantissa, size_t fractionDigits, bool negative,
+                                                          float& value)
 {
-    // Every integer up to 2^24 is a float, and so is every power of ten up to 10^10.
-    constexpr uint64_t EXACT_FLOAT_INTEGER = 1u << 24;
+    // Every integer up to EXACT_FLOAT_INTEGER is a float, and so is every power of ten up to 10^10.
     static constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    if (mantissa > EXACT_FLOAT_INTEGER || fractionDigits >= std::size(EXACT_POWERS_OF_TEN))
+    {
+        return false;
+    }
+    // Both operands exact, one correctly rounded division.
+    const float magnitude = float(mantissa) / EXACT_POWERS_OF_TEN[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool CObjScanner::ReadFloat(float& value)
+{
     constexpr size_t EXACT_DIGITS = 19; // never more than UINT64_MAX
     if (!SkipSpace())
     {
@@ -203,12 +223,8 @@ inline bool CObjScanner::IsSpace(char c)
         return Fail();
     }
     m_at = at;
-    // Both operands exact, one correctly rounded division: the same float from_chars gives.
-    if (digits <= EXACT_DIGITS && mantissa.value <= EXACT_FLOAT_INTEGER && !scaled &&
-        fractionDigits < std::size(EXACT_POWERS_OF_TEN)) [[likely]]
+    if (digits <= EXACT_DIGITS && !scaled && ExactFloat(mantissa.value, fractionDigits, negative, value)) [[likely]]
     {
-        const float magnitude = float(mantissa.value) / EXACT_POWERS_OF_TEN[fractionDigits];
-        value = negative ? -magnitude : magnitude;
         return true;
     }
     return ConvertFloat(start, at, value);

@@ -313,6 +313,12 @@ TEST(ObjReader, ATextReadInPiecesGivesWhatTheWholeTextGives)
         SQUARE + "v 1e" + spaces + "f 1 2 3\n",
         SQUARE + "f 1 2\n",
         "v" + spaces + "1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\nf 3 2 1\n",
+        // Plain lines, read a quicker way in a large window, beside lines that only look plain.
+        "v 1 2 3\nv -0.5 0.25 1.\nv 1.5e1 2 3\nv  4 5 6\nv 7 8 9 1\nv 12345678 0.123456789 -7\n"
+        "v +1 2 3\nv 0.1234567 -9999999.5 -0\nv 16777217 1 2\nvt 0.5 0.25\r\nvt 1 1\nvt .5 1\nvn 0 0 -1\n"
+        "vn 0 1 0 \nvx 1 2 3\nf 1/1/1 2/2/2 3/3/3\nf 1//1 2//2 4//2\nf 1/1 2/2 3/1\nf 4 5 6\nf 1 2 3 4\n"
+        "f -1 -2 -3\nf 1/ 2 3\nf 1/1/1 2/2/2 3/3/3 \nf 12345678 1 2\nf 0 1 2\nf 1 2 3\r\nfo 1 2 3\n"
+        "f 7 8 9\nf 1 2 3\rf 3 2 1\nf 2 3 4\n\nf 3 4 5\nv 1 2\nf 1 2 3\n",
     };
     const std::string mtl = "newmtl b\nmap_Kd bark\n";
     for (size_t t = 0; t < std::size(texts); ++t)

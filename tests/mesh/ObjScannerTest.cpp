@@ -1,8 +1,10 @@
 // Tests of the reader's number scanning: floats must come out bit for bit as std::from_chars
-// reads them, whether they take the quick exact division or the general conversion, and face
-// indices must keep their value and overflow rule on both sides of the 18 digits read unchecked.
+// reads them, whether they take the quick exact division, the plain reads or the general
+// conversion, and face indices must keep their value and overflow rule on both sides of the 18
+// digits read unchecked.
 #include <gtest/gtest.h>
 
+#include "ObjPlainNumbers.h"
 #include "ObjScanner.h"
 
 #include <bit>
@@ -30,17 +32,34 @@ float Expected(const std::string& number)
 }
 
 // Reads `number` as a float, once at the end of the text and once followed by more text, so both
-// the step over eight bytes and the byte-by-byte end of the text are taken.
-void ExpectSameFloat(const std::string& number)
+// the step over eight bytes and the byte-by-byte end of the text are taken; and as a plain number
+// where it is one. Answers whether it was. (A plain read that stops inside the number, as at an
+// exponent, is one the reader does not take: no space or newline follows it.)
+bool ExpectSameFloat(const std::string& number)
 {
     const float expected = Expected(number);
-    for (const std::string& text : {number, number + " 1 2 3 4 5 6 7 8\n"})
+    const std::string followed = number + " 1 2 3 4 5 6 7 8\n";
+    for (const std::string& text : {number, followed})
     {
         CObjScanner scanner(Bytes(text));
         float value = 0;
-        ASSERT_TRUE(scanner.ReadFloat(value)) << text;
+        EXPECT_TRUE(scanner.ReadFloat(value)) << text;
         EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected)) << "'" << text << "'";
     }
+    const char* at = followed.data();
+    float value = 0;
+    if (!ReadPlainFloat(at, value))
+    {
+        EXPECT_EQ(at, followed.data());
+        return false;
+    }
+    if (at != followed.data() + number.size())
+    {
+        EXPECT_TRUE(*at != ' ' && *at != '\n') << number;
+        return false;
+    }
+    EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected)) << "plain '" << number << "'";
+    return true;
 }
 } // namespace
 
@@ -90,10 +109,12 @@ TEST(ObjScanner, FloatsAtTheEdgesOfTheExactDivisionMatchFromChars)
         "1.000000000000000001",
         "0000000000000000000001",
     };
+    size_t plain = 0;
     for (const char* number : numbers)
     {
-        ExpectSameFloat(number);
+        plain += ExpectSameFloat(number);
     }
+    EXPECT_EQ(plain, 12u); // the short ones with a digit first, after a "-" or none, up to 2^24
 }
 
 TEST(ObjScanner, RandomDecimalsMatchFromChars)
@@ -102,15 +123,32 @@ TEST(ObjScanner, RandomDecimalsMatchFromChars)
     std::uniform_int_distribution<int> fractionDigits(0, 12);
     std::uniform_real_distribution<double> magnitude(-7, 9);
     char text[64];
+    int plain = 0;
     for (int i = 0; i < 200000; ++i)
     {
         const double value = std::pow(10.0, magnitude(random)) * (random() % 2 ? -1 : 1);
         std::snprintf(text, sizeof text, "%.*f", fractionDigits(random), value);
-        ExpectSameFloat(text);
+        plain += ExpectSameFloat(text);
         if (testing::Test::HasFailure())
         {
             return;
         }
+    }
+    EXPECT_GT(plain, 20000); // the plain reads are tried, not only refused
+}
+
+TEST(ObjScanner, ThePlainQuotientIsTheExactDivisionForEveryPlainMantissa)
+{
+    const float scales[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    for (unsigned k = 0; k <= PLAIN_DIGITS; ++k)
+    {
+        uint64_t differ = 0;
+        for (uint64_t mantissa = 0; mantissa <= EXACT_FLOAT_INTEGER; ++mantissa)
+        {
+            const float quotient = float(mantissa) / scales[k];
+            differ += std::bit_cast<uint32_t>(PlainQuotient(mantissa, k)) != std::bit_cast<uint32_t>(quotient);
+        }
+        EXPECT_EQ(differ, 0u) << "10^" << k;
     }
 }
 
@@ -145,6 +183,16 @@ TEST(ObjScanner, IndicesKeepTheirValueAndOverflowRuleAtEveryLength)
         if (row.read)
         {
             EXPECT_EQ(value, row.value);
+        }
+        // A plain index has no sign and at most seven digits, and is the same number.
+        const std::string followed = row.text + "        ";
+        const char* at = followed.data();
+        int64_t plainValue = 0;
+        if (ReadPlainIndex(at, plainValue))
+        {
+            EXPECT_TRUE(row.read && row.value >= 0 && at - followed.data() <= 7);
+            EXPECT_EQ(plainValue, row.value);
+            EXPECT_EQ(followed.find_first_not_of("0123456789"), size_t(at - followed.data()));
         }
     }
 }
