@@ -50,7 +50,8 @@ BOOL CMainApp::InitInstance()
 {
     // The argument is taken against the directory the program was started in.
     const std::wstring save = SaveToOpen();
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    // SysLink (the About box's link) is registered only on request.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&controls);
     CWinAppEx::InitInstance();
 
@@ -98,13 +99,10 @@ int CMainApp::ExitInstance()
     return CWinAppEx::ExitInstance();
 }
 
+// While the device is lost no more idle time is asked for: the frame's poll timer wakes the loop.
 BOOL CMainApp::OnIdle(LONG)
 {
-    if (m_frame)
-    {
-        m_frame->RenderFrame();
-    }
-    return TRUE;
+    return m_frame ? m_frame->RenderIdleFrame() : TRUE;
 }
 
 bool CMainApp::OnCommand(UINT id)

@@ -41,12 +41,14 @@ CRVDXGui::~CRVDXGui()
     m_notices.clear();
 }
 
-IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId) const
+IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId)
 {
     IDirect3DTexture9* texture = nullptr;
-    if (m_device)
+    if (m_device && SUCCEEDED(D3DXCreateTextureFromResourceW(m_device, nullptr, MAKEINTRESOURCEW(resourceId),
+                                                             &texture)) &&
+        texture)
     {
-        D3DXCreateTextureFromResourceW(m_device, nullptr, MAKEINTRESOURCEW(resourceId), &texture);
+        m_textureSources[texture] = resourceId;
     }
     return texture;
 }
@@ -75,9 +77,10 @@ void CRVDXGui::SetBackground(int resourceId)
     m_background = CreateTexture(resourceId);
     // The background ignores m_originX and sits at depth 1, behind anything 3D drawn after it.
     const RECT canvas = {0, m_originY, m_width, m_originY + m_height};
-    GuiVertex vertices[4];
-    MakeQuadVertices(canvas, GuiUv{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, vertices);
-    m_backgroundQuad = CreateQuad(vertices);
+    QuadVertices vertices;
+    MakeQuadVertices(canvas, GuiUv{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, vertices.data());
+    m_backgroundVertices = vertices;
+    m_backgroundQuad = CreateQuad(vertices.data());
 }
 
 void CRVDXGui::AddFont(const wchar_t* face, int height, int& index)
@@ -114,6 +117,7 @@ void CRVDXGui::AddQuad(const GuiVertex* vertices)
 {
     if (vertices)
     {
+        m_quadVertices.push_back({vertices[0], vertices[1], vertices[2], vertices[3]});
         m_quads.push_back(CreateQuad(vertices));
     }
 }
@@ -255,6 +259,8 @@ void CRVDXGui::ReleaseAll()
         ReleaseCom(quad);
     }
     m_quads.clear();
+    m_quadVertices.clear();
+    m_backgroundVertices.reset();
     for (auto& control : m_controls)
     {
         ReleaseControl(control);
@@ -274,4 +280,8 @@ void CRVDXGui::ReleaseAll()
         m_sprite->OnLostDevice();
     }
     ReleaseCom(m_sprite);
+    m_textureSources.clear();
+    m_detachedTextures.clear();
+    m_detachedFonts.clear();
+    m_detachedSprite = false;
 }
