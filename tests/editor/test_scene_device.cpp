@@ -52,6 +52,7 @@ protected:
     {
         EditorTest::SetUp();
         SetGuiTickSource(FixedTicks);
+        RunFrames(); // the main page is drawn first, as at start-up: it leaves the 3D states
     }
     void TearDown() override
     {
@@ -150,6 +151,9 @@ TEST_F(SceneDeviceTest, TenLossesAndResetsLeaveNoReferenceBehind)
 {
     LoadFixture({});
     PreparePage(PAGE_CHARACTER, SCREEN_ID_NAME, L"x");
+    // A reset drops the cached texts of the pages not shown: count from that state.
+    LoseAndRecover();
+    RunFrames(2);
     IDirect3DDevice9* device = m_frame.m_device;
     const ULONG deviceReferences = References(device);
     const ULONG d3dReferences = References(m_frame.m_d3d);
@@ -158,7 +162,7 @@ TEST_F(SceneDeviceTest, TenLossesAndResetsLeaveNoReferenceBehind)
         LoseAndRecover();
         RunFrames(2);
     }
-    EXPECT_EQ(m_frame.m_deviceResets, 10);
+    EXPECT_EQ(m_frame.m_deviceResets, 11);
     EXPECT_EQ(m_frame.m_device, device);
     EXPECT_EQ(References(device), deviceReferences) << "every object made on the device, counted";
     EXPECT_EQ(References(m_frame.m_d3d), d3dReferences);
@@ -206,6 +210,7 @@ TEST_F(SceneDeviceTest, ARemovedDeviceIsReplacedAndTheOldOneFullyGivenBack)
     EXPECT_EQ(m_frame.m_deviceReplacements, 1);
     EXPECT_NE(m_frame.m_device, old);
     EXPECT_EQ(old->Release(), 0u) << "nothing made on the old device is still held";
+
     RunFrames();
     const CFrameImage after = ReadBackBuffer();
     ASSERT_EQ(after.pixels.size(), before.pixels.size());
