@@ -27,7 +27,7 @@ run() {
         tail -n 60 "$work/$name.log"
         exit 1
     fi
-    grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)' "$work/$name.log" || true
+    grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)|DONE' "$work/$name.log" || true
 }
 run LoadSave -dict="$here/load.dict" -max_len=65536
 run Search -max_len=4096

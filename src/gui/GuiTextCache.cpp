@@ -192,10 +192,15 @@ void CGuiTextCache::ShowTexture(IDirect3DDevice9* device, const RECT& rect, D3DC
         }
         m_quadCorner = POINT{rect.left, rect.top};
     }
+    // The alpha test is the sprite's own: pixels without coverage are dropped, so the quad writes
+    // depth only where glyphs are and a 3D item drawn after the pass shows between them.
     static const GuiStateValue<D3DRENDERSTATETYPE> blend[] = {
         {D3DRS_ALPHABLENDENABLE, TRUE},
         {D3DRS_SRCBLEND, D3DBLEND_ONE},
         {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
+        {D3DRS_ALPHATESTENABLE, TRUE},
+        {D3DRS_ALPHAFUNC, D3DCMP_GREATER},
+        {D3DRS_ALPHAREF, 0},
         {D3DRS_TEXTUREFACTOR, 0}, // the text's colour, set below
     };
     static const GuiStateValue<D3DTEXTURESTAGESTATETYPE> stage[] = {

@@ -10,6 +10,9 @@
 //   menu EXE             the items of menu 128 in that program's resources (menus of another
 //                        process cannot be read under Wine)
 //   dialog TITLE         the controls of a dialog or message box: class, id and text per line
+//   windows              the other visible windows of the program that have a caption (a dialog,
+//                        a message box): one line "window=CLASS|TITLE" each
+//   answers MS           whether the main window answers a message within MS milliseconds
 //   hide-show            hides the main window and shows it again
 //   command ID           sends WM_COMMAND ID to the main window
 #include <windows.h>
@@ -168,6 +171,61 @@ int ProbeMenuResource(const wchar_t* program)
     return 0;
 }
 
+// The main window: the program's message boxes carry its caption too.
+HWND FindMainWindow()
+{
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, MAIN_TITLE)) != nullptr)
+    {
+        if (ClassText(window) != DIALOG_CLASS)
+        {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+BOOL CALLBACK PrintCaptionedWindow(HWND window, LPARAM mainWindow)
+{
+    const HWND frame = reinterpret_cast<HWND>(mainWindow);
+    DWORD process = 0;
+    DWORD frameProcess = 0;
+    GetWindowThreadProcessId(window, &process);
+    GetWindowThreadProcessId(frame, &frameProcess);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    if (window != frame && process == frameProcess && IsWindowVisible(window) &&
+        (style & WS_CAPTION) == WS_CAPTION)
+    {
+        Print(L"window=" + ClassText(window) + L"|" + WindowText(window));
+    }
+    return TRUE;
+}
+
+int ProbeWindows()
+{
+    HWND frame = FindMainWindow();
+    if (!frame)
+    {
+        Print(L"error=no main window");
+        return 1;
+    }
+    EnumWindows(PrintCaptionedWindow, reinterpret_cast<LPARAM>(frame));
+    return 0;
+}
+
+int ProbeAnswers(int ms)
+{
+    HWND frame = FindMainWindow();
+    if (!frame)
+    {
+        return 1;
+    }
+    DWORD_PTR result = 0;
+    const bool answered =
+        SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(ms), &result) != 0;
+    return answered ? 0 : 1;
+}
+
 int HideShow()
 {
     HWND frame = FindWindowW(nullptr, MAIN_TITLE);
@@ -206,6 +264,14 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"menu" && argc == 3)
     {
         return ProbeMenuResource(argv[2]);
+    }
+    if (command == L"windows")
+    {
+        return ProbeWindows();
+    }
+    if (command == L"answers" && argc == 3)
+    {
+        return ProbeAnswers(_wtoi(argv[2]));
     }
     if (command == L"hide-show")
     {

@@ -59,15 +59,6 @@ darkest() { # SHOT X0 Y0 X1 Y1
         -format '%[fx:minima]' info:
 }
 darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0.1 < b) }'; } # A B: A clearly darker than B
-wait_status() { # TEXT: the status bar's first pane
-    local text=
-    for _ in $(seq 50); do
-        text=$(value statusbar.text "$(probe frame)")
-        [ "$text" = "$1" ] && return 0
-        sleep 0.2
-    done
-    fail "status bar shows '$text', expected '$1'"
-}
 wait_same() { # FILE EXPECTED WHAT
     for _ in $(seq 50); do
         cmp -s "$1" "$2" && return 0

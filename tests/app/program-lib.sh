@@ -38,6 +38,16 @@ focus_main() { xdotool windowfocus --sync "$(xdotool search --name '^Quillmark$'
 # value KEY TEXT: the value of "KEY=..." in the probe output.
 value() { sed -n "s/^$1=//p" <<<"$2" | head -1; }
 
+wait_status() { # TEXT: waits for the status bar's first pane to show it (the path of a loaded save)
+    local text=
+    for _ in $(seq 50); do
+        text=$(value statusbar.text "$(probe frame)")
+        [ "$text" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "status bar shows '$text', expected '$1'"
+}
+
 # Polls screenshots until the pixel at X,Y has COLOUR (up to 20 s); leaves the last one in $work.
 wait_for_pixel() { # X Y COLOUR SHOT
     for _ in $(seq 40); do

@@ -189,7 +189,8 @@ TEST_F(EditorTest, KeysChangePagesOnlyWithASaveAndNoFocusedBox)
     SendToView(WM_KEYDOWN, VK_F12); // nothing to save: nothing happens
     EXPECT_TRUE(m_host.m_messages.empty());
 
-    LoadFixture(MakeFixtureOptions(307));
+    const CFixtureOptions options = MakeFixtureOptions(307);
+    LoadFixture(options);
     SendToView(WM_KEYDOWN, 'C');
     EXPECT_EQ(m_frame.m_page, 1);
     CharacterControl(56)->m_text = L"31";
@@ -212,9 +213,11 @@ TEST_F(EditorTest, KeysChangePagesOnlyWithASaveAndNoFocusedBox)
     EXPECT_EQ(m_frame.m_page, 0);
     EXPECT_EQ(TheDocument().m_player.m_intelligence, 315);
 
-    SendToView(WM_KEYDOWN, VK_F12);
-    EXPECT_EQ(GetInt32(ReadBytes(m_path), size_t(TheDocument().m_player.m_offset) + 0),
-              TheDocument().m_player.m_strength);
+    SendToView(WM_KEYDOWN, VK_F12); // the intelligence typed into the box reaches the file
+    const std::vector<uint8_t> saved = ReadBytes(m_path);
+    const size_t player = size_t(TheDocument().m_player.m_offset);
+    EXPECT_EQ(GetInt32(saved, player + 8), 315);
+    EXPECT_EQ(GetInt32(saved, player + 0), options.m_player.m_strength) << "an unedited neighbour";
     EXPECT_EQ(m_frame.m_commonGui.m_notices.size(), 1u);
 }
 

@@ -92,6 +92,11 @@ void GuiTest::RenderAndCapture(int x, int y, D3DCOLOR clear)
 {
     s_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, clear, 1.0f, 0);
     RunFrame(x, y, m_leftButton);
+    Capture();
+}
+
+void GuiTest::Capture()
+{
     IDirect3DSurface9* backBuffer = nullptr;
     IDirect3DSurface9* copy = nullptr;
     m_capture.assign(CANVAS_WIDTH * CANVAS_HEIGHT, 0);

@@ -61,6 +61,8 @@ protected:
     void Click(int x, int y);
     // Renders one frame of the container on a cleared back buffer and copies it for reading.
     void RenderAndCapture(int x, int y, D3DCOLOR clear = 0xFF000000);
+    // Copies the back buffer as it is for reading.
+    void Capture();
     // A pixel of the last capture as 0xAARRGGBB (alpha forced to 0xFF).
     D3DCOLOR PixelAt(int x, int y) const;
     // Reference count of a COM object, read by a balanced AddRef / Release.

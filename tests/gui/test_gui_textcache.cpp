@@ -1,7 +1,11 @@
-// Texts drawn once into textures: they reach the screen as the direct DrawTextW does, a colour
-// change reuses the texture, a text change draws it anew, and every texture is given back.
+// Texts drawn once into textures: they reach the screen as the direct DrawTextW does, in colour and
+// in depth, a colour change reuses the texture, a text change draws it anew, and every texture is
+// given back.
 #include "ComRelease.h"
 #include "GuiFixture.h"
+#include "GuiStateScope.h"
+
+#include <d3dx9.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,6 +128,73 @@ TEST_F(TextCacheTest, CachedTextsLookLikeTextsDrawnDirectly)
     EXPECT_GT(textPixels, 500u);
     EXPECT_LE(most, 4);
     EXPECT_LT(total / static_cast<double>(direct.size()), 0.05);
+}
+
+// A white box filling the canvas at depth 0.4, between the control quads (0) and the background
+// (1), drawn after the pass as a page's 3D item is.
+void DrawBoxBehindTheControls(IDirect3DDevice9* device)
+{
+    ID3DXMesh* box = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3DXCreateBox(device, CANVAS_WIDTH, CANVAS_HEIGHT, 0.2f, &box, nullptr)));
+    static const GuiStateValue<D3DRENDERSTATETYPE> states[] = {
+        {D3DRS_LIGHTING, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}, {D3DRS_ZENABLE, D3DZB_TRUE}};
+    CStateScope scope(device, states);
+    scope.Apply();
+    D3DXMATRIX identity;
+    D3DXMATRIX projection;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixOrthoLH(&projection, CANVAS_WIDTH, CANVAS_HEIGHT, -0.5f, 0.5f); // z -0.1 lands at 0.4
+    device->SetTransform(D3DTS_WORLD, &identity);
+    device->SetTransform(D3DTS_VIEW, &identity);
+    device->SetTransform(D3DTS_PROJECTION, &projection);
+    device->SetTexture(0, nullptr);
+    device->BeginScene();
+    box->DrawSubset(0);
+    device->EndScene();
+    ReleaseCom(box);
+}
+
+TEST_F(TextCacheTest, AThreeDItemDrawnAfterThePassShowsBetweenTheGlyphsAsWithDirectText)
+{
+    AddLabel(0, L"人物列表", RECT{100, 100, 100, 100}, 0xFF401F0D, false);
+    AddLabel(0, L"完成", RECT{300, 100, 420, 140}, 0xFF20AF19, true);
+    const auto render = [this]
+    {
+        s_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        RunFrame(-1, -1, m_leftButton);
+        DrawBoxBehindTheControls(s_device);
+        Capture();
+    };
+    ID3DXSprite* sprite = std::exchange(m_gui.m_sprite, nullptr);
+    render();
+    const std::vector<D3DCOLOR> direct = m_capture;
+    m_gui.m_sprite = sprite;
+    render();
+    ASSERT_NE(m_gui.m_controls[0]->m_textCache.Texture(), nullptr);
+    ASSERT_NE(m_gui.m_controls[1]->m_textCache.Texture(), nullptr);
+
+    // Around both labels: the box where no glyph is, the text where one is, in both ways alike.
+    constexpr D3DCOLOR BOX = 0xFFFFFFFF;
+    size_t box = 0;
+    size_t text = 0;
+    size_t unlike = 0;
+    for (const RECT& area : {RECT{95, 114, 200, 145}, RECT{295, 114, 425, 164}})
+    {
+        for (LONG y = area.top; y < area.bottom; ++y)
+        {
+            for (LONG x = area.left; x < area.right; ++x)
+            {
+                const D3DCOLOR seen = PixelAt(x, y);
+                box += seen == BOX;
+                text += seen != BOX && seen != 0xFF000000;
+                unlike += (seen == BOX) != (direct[size_t(y) * CANVAS_WIDTH + size_t(x)] == BOX);
+            }
+        }
+    }
+    std::printf("box pixels %zu, text pixels %zu, unlike the direct text %zu\n", box, text, unlike);
+    EXPECT_GT(box, 5000u) << "the box is hidden around the glyphs";
+    EXPECT_GT(text, 200u);
+    EXPECT_LE(unlike, text / 20) << "only glyph edges of the faintest coverage may round otherwise";
 }
 
 TEST_F(TextCacheTest, HoverColourReusesTheTextureAndATextChangeDrawsItAnew)
