@@ -1,6 +1,7 @@
 // The main frame's window procedure for the scene: the first show sets up the device and the
-// scene, paints render a frame (or show the last one), the program cursor covers the window, a dropped file is opened,
-// destruction releases the device. Everything else goes to the framework. A window shown by
+// scene, paints render a frame (or show the last one), the program cursor covers the window, a
+// dropped file is opened, the lost device's poll timer wakes the idle loop, destruction releases
+// the device. Everything else goes to the framework. A window shown by
 // SetWindowPos gets no WM_SHOWWINDOW (so it is under Wine at start-up), hence the set-up also
 // follows that show.
 #include "MainFrame.h"

@@ -32,8 +32,9 @@ HWND FindAbout()
 // Reads the open box and types the keys into its focused control, as the keyboard would.
 void CALLBACK OnAboutUp(HWND, UINT, UINT_PTR timer, DWORD)
 {
+    // A dialog box is shown once its message loop first runs idle.
     HWND about = FindAbout();
-    if (!about)
+    if (!about || !IsWindowVisible(about))
     {
         return; // not up yet: the timer comes again
     }
