@@ -1,8 +1,7 @@
 // CMainFrame::OnDropFiles: a file dropped on the window is opened exactly as if it had been
-// chosen in the Open dialog. Only the first of several files is taken.
+// chosen in the Open dialog, unsaved edits being saved or discarded first. Only the first of
+// several files is taken.
 #include "MainFrame.h"
-
-#include "TheDocument.h"
 
 #include <shellapi.h>
 
@@ -18,7 +17,7 @@ LRESULT CMainFrame::OnDropFiles(WPARAM wParam)
     if (named)
     {
         SetForegroundWindow(m_hWnd);
-        TheDocument().LoadSaveFile(path);
+        OpenSaveFile(path);
     }
     return 0;
 }

@@ -81,7 +81,7 @@ BOOL CMainApp::InitInstance()
     // Opened once the screen exists, exactly as a file chosen in the Open dialog.
     if (!save.empty())
     {
-        TheDocument().LoadSaveFile(save);
+        m_frame->OpenSaveFile(save);
     }
     return TRUE;
 }
@@ -102,7 +102,13 @@ int CMainApp::ExitInstance()
 // While the device is lost no more idle time is asked for: the frame's poll timer wakes the loop.
 BOOL CMainApp::OnIdle(LONG)
 {
-    return m_frame ? m_frame->RenderIdleFrame() : TRUE;
+    if (!m_frame)
+    {
+        return TRUE;
+    }
+    const bool drawing = m_frame->RenderIdleFrame();
+    m_frame->ShowSavePath(); // the frame's typing may have made or undone an edit
+    return drawing;
 }
 
 bool CMainApp::OnCommand(UINT id)

@@ -124,5 +124,9 @@ bool CMainFrame::OnViewCustomize()
 
 void CMainFrame::ShowStatusMessage(const std::wstring& text)
 {
-    m_statusBar.SetPaneText(0, text);
+    if (text != m_statusText)
+    {
+        m_statusText = text;
+        m_statusBar.SetPaneText(0, text);
+    }
 }

@@ -42,6 +42,8 @@ public:
     void BuildScreen();
     // Moves every editable value between the controls and the document: collect (true) or show.
     void ExchangeCharacter(bool collect);
+    // The same between the controls and the given values (`current` may be `player`).
+    void ExchangeValues(bool collect, CCharacterRecord& current, CCharacterRecord& player, bool& headerFlag);
     // Changes to page 0, 1 or 2, collecting the edits first; nothing when already there.
     void GoToPage(int page);
     void OnGuiEvent(int id, int event, CRVDXGUIControl& control) override;
@@ -50,6 +52,18 @@ public:
     void OnSaveLoaded() override;
     void OnBeforeSave() override;
     void OnSaveWritten() override;
+
+    // Unsaved edits (src/editor/UnsavedEdits.cpp).
+    // True when saving now would write values other than those last loaded or saved, counting
+    // what the boxes hold and no collect has taken yet.
+    bool HasUnsavedEdits();
+    // Before the edits would be lost: with unsaved edits, asks whether to save them; true when
+    // the caller may go on (no edits, saved, or discarded), false to stay.
+    bool SaveOrDiscardEdits();
+    // Opens the save at `path` (a dropped file, the command line) once the edits are saved or discarded.
+    void OpenSaveFile(const std::wstring& path);
+    // The status bar's path pane: the loaded save's path, with " *" while it has unsaved edits.
+    void ShowSavePath();
 
     // Framework panes and the view.
     CMFCMenuBar m_menuBar;
@@ -112,10 +126,12 @@ protected:
     LRESULT OnNotify(NMHDR& header) override;
     bool OnCmdMsg(UINT id) override;
     bool OnCommand(UINT id) override;
+    bool CanCloseFrame() override;
 
 private:
     bool OnViewCustomize();
-    // Says in the status bar's message pane why the window shows nothing of its own.
+    // Sets the status bar's message pane: the save's path, or why the window shows nothing of its
+    // own. The pane is only touched when its text changes (the path is shown after every frame).
     void ShowStatusMessage(const std::wstring& text);
 
     // Editor screen (src/editor).
@@ -125,6 +141,8 @@ private:
     void BuildCharacterPage();
     void BuildItemsPage();
     void SelectCharacter(CRVDXGUIControl& label);
+    void LoadAnotherSave();
+    void Quit();
 
     // Device, camera and frame loop (src/scene).
     void InitDirect3D();
@@ -165,4 +183,5 @@ private:
 
     bool m_inFrame = false; // a frame is being rendered (a command's modal dialog may ask for another)
     bool m_deviceErrorShown = false; // the status bar says that no device could be made
+    std::wstring m_statusText; // the message pane's text
 };

@@ -89,3 +89,13 @@ bool CWin32SaveHost::AskYesNo(std::wstring_view text)
 {
     return ShowMessageBox(text, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
+
+SaveAnswer CWin32SaveHost::AskYesNoCancel(std::wstring_view text)
+{
+    switch (ShowMessageBox(text, MB_YESNOCANCEL))
+    {
+    case IDYES: return SaveAnswer::Yes;
+    case IDNO: return SaveAnswer::No;
+    }
+    return SaveAnswer::Cancel; // also a box that could not be shown
+}

@@ -1,6 +1,6 @@
 // CWin32SaveHost: the save document's dialogs on Windows: the Vista-style Open and Save dialogs,
-// modal to the main window, and the modal exclamation message box and Yes/No question titled with
-// the program's title.
+// modal to the main window, and the modal exclamation message box and the Yes/No and Yes/No/Cancel
+// questions titled with the program's title.
 #pragma once
 
 #include "SaveHost.h"
@@ -11,4 +11,5 @@ public:
     std::filesystem::path ChooseFile(FileDialogKind kind, std::wstring_view filter) override;
     void ShowMessage(std::wstring_view text) override;
     bool AskYesNo(std::wstring_view text) override;
+    SaveAnswer AskYesNoCancel(std::wstring_view text) override;
 };

@@ -1,6 +1,7 @@
 // CMainFrame::OnGuiEvent, the editor's command handler: clicks on the menu, the page buttons, the
 // logo and the character list become load, save, save as, web pages, page changes, character
-// selection and quit. Page changes and selection collect the edits first.
+// selection and quit. Page changes and selection collect the edits first; quitting and loading
+// ask about unsaved edits first.
 #include "MainFrame.h"
 
 #include "ScreenIds.h"
@@ -25,16 +26,33 @@ void CMainFrame::OnGuiEvent(int id, int event, CRVDXGUIControl& control)
     switch (id)
     {
     case SCREEN_ID_LIST_LABEL: SelectCharacter(control); break;
-    case SCREEN_ID_LOAD: document.LoadSave(); break;
+    case SCREEN_ID_LOAD: LoadAnotherSave(); break;
     case SCREEN_ID_HOME_PAGE:
     case SCREEN_ID_LOGO: OpenWebPage(HOME_PAGE_URL); break;
     case SCREEN_ID_FORUM: OpenWebPage(FORUM_THREAD_URL.c_str()); break;
     case SCREEN_ID_EDIT_CHARACTER: GoToPage(PAGE_CHARACTER); break;
-    case SCREEN_ID_QUIT: PostQuitMessage(0); break; // nothing is saved and nothing is asked
+    case SCREEN_ID_QUIT: Quit(); break;
     case SCREEN_ID_SAVE: document.SaveDocument(); break;
     case SCREEN_ID_SAVE_AS: document.SaveDocumentAs(); break;
     case SCREEN_ID_EDIT_ITEMS: GoToPage(PAGE_ITEMS); break;
     case SCREEN_ID_DONE: GoToPage(PAGE_MAIN); break;
+    }
+}
+
+// Both would lose the unsaved edits: they are saved or discarded first, as the user says.
+void CMainFrame::LoadAnotherSave()
+{
+    if (SaveOrDiscardEdits())
+    {
+        TheDocument().LoadSave();
+    }
+}
+
+void CMainFrame::Quit()
+{
+    if (SaveOrDiscardEdits())
+    {
+        PostQuitMessage(0);
     }
 }
 

@@ -26,9 +26,14 @@ constexpr CNumberRow LEADING_ROWS[] = {
 
 void CMainFrame::ExchangeCharacter(bool collect)
 {
-    const int direction = collect ? GUI_EXCHANGE_COLLECT : GUI_EXCHANGE_SHOW;
     CSaveDocument& document = TheDocument();
-    CCharacterRecord& current = *document.m_current;
+    ExchangeValues(collect, *document.m_current, document.m_player, document.m_headerFlag);
+}
+
+void CMainFrame::ExchangeValues(bool collect, CCharacterRecord& current, CCharacterRecord& player,
+                                bool& headerFlag)
+{
+    const int direction = collect ? GUI_EXCHANGE_COLLECT : GUI_EXCHANGE_SHOW;
     CRVDXGui& page = m_characterPageGui;
 
     for (const CNumberRow& row : LEADING_ROWS)
@@ -48,15 +53,15 @@ void CMainFrame::ExchangeCharacter(bool collect)
     {
         if (collect)
         {
-            document.m_headerFlag = flag->m_option;
+            headerFlag = flag->m_option;
         }
         else
         {
-            flag->m_option = document.m_headerFlag;
+            flag->m_option = headerFlag;
         }
     }
 
     // The items page always stands for the player.
-    m_itemsPageGui.ExchangeText(direction, SCREEN_ID_PLAYER_NAME, document.m_player.m_name);
-    m_itemsPageGui.ExchangeInt(direction, SCREEN_ID_MONEY, document.m_player.m_money);
+    m_itemsPageGui.ExchangeText(direction, SCREEN_ID_PLAYER_NAME, player.m_name);
+    m_itemsPageGui.ExchangeInt(direction, SCREEN_ID_MONEY, player.m_money);
 }

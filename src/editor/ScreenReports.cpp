@@ -1,6 +1,6 @@
 // The editor screen's side of the save document's reports: the character list rebuilt on each
 // load, the values shown once a load is through, the edits collected before a save, the notice
-// after it, and the loaded file's path in the status bar.
+// after it, and the loaded file's path in the status bar (UnsavedEdits.cpp).
 #include "MainFrame.h"
 
 #include "ScreenIds.h"
@@ -41,7 +41,7 @@ void CMainFrame::OnCharacterLocated(int position, CCharacterRecord& record)
 void CMainFrame::OnSaveLoaded()
 {
     ExchangeCharacter(false);
-    ShowStatusMessage(TheDocument().m_path.wstring());
+    ShowSavePath();
 }
 
 void CMainFrame::OnBeforeSave()
@@ -52,5 +52,5 @@ void CMainFrame::OnBeforeSave()
 void CMainFrame::OnSaveWritten()
 {
     m_commonGui.AddNotice(L"成功保存...", SAVED_NOTICE_COLOR);
-    ShowStatusMessage(TheDocument().m_path.wstring());
+    ShowSavePath();
 }

@@ -58,6 +58,8 @@ LRESULT CFrameWndEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: return OnCommandMessage(wParam);
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_SIZE: return OnSizeMessage();
+    case WM_CLOSE: return OnClose();
+    case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_NCDESTROY: return OnNcDestroy();
     }
     return Default(message, wParam, lParam);
@@ -97,6 +99,21 @@ LRESULT CFrameWndEx::OnSizeMessage()
 {
     RecalcLayout();
     return 0;
+}
+
+// The close box, Alt+F4, the system menu and the exit command all arrive here.
+LRESULT CFrameWndEx::OnClose()
+{
+    if (CanCloseFrame())
+    {
+        DestroyWindow(m_hWnd);
+    }
+    return 0;
+}
+
+LRESULT CFrameWndEx::OnQueryEndSession()
+{
+    return CanCloseFrame() ? TRUE : FALSE;
 }
 
 LRESULT CFrameWndEx::OnNcDestroy()

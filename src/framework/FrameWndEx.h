@@ -1,6 +1,7 @@
 // CFrameWndEx: the main frame window: loads its accelerators and title from one resource id,
-// routes commands (the frame's own, then the application's), closes on the exit command and ends
-// the message loop when it is destroyed. The panes and the view belong to the derived frame.
+// routes commands (the frame's own, then the application's), closes on the exit command once the
+// derived frame agrees (also before the session ends) and ends the message loop when it is
+// destroyed. The panes and the view belong to the derived frame.
 #pragma once
 
 #include "Wnd.h"
@@ -26,6 +27,8 @@ protected:
     virtual void RecalcLayout() {}
     // Notifications of the panes (tooltips, toolbar customisation).
     virtual LRESULT OnNotify(NMHDR& header);
+    // Asked before the frame closes or the session ends; false keeps the frame open.
+    virtual bool CanCloseFrame() { return true; }
 
     // Puts the top pane at the top of the client area, the bottom pane at the bottom, and the view
     // over the rest.
@@ -35,6 +38,8 @@ private:
     LRESULT OnCreateMessage(LPARAM lParam);
     LRESULT OnCommandMessage(WPARAM wParam);
     LRESULT OnSizeMessage();
+    LRESULT OnClose();
+    LRESULT OnQueryEndSession();
     LRESULT OnNcDestroy();
 
     HACCEL m_accelerators = nullptr; // resource table: freed with the module

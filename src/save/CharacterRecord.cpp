@@ -115,3 +115,20 @@ void EncodeCharacter(const CCharacterRecord& record, std::span<uint8_t> data)
     WriteInt32(p + OFFSET_MONEY, record.m_money);
     WriteInt32(p + OFFSET_EXPERIENCE, record.m_experience);
 }
+
+namespace
+{
+// The bytes EncodeCharacter writes for `record`, in a buffer of one record's size.
+std::array<uint8_t, RECORD_SPAN> EncodedBytes(CCharacterRecord record)
+{
+    record.m_offset = 0;
+    std::array<uint8_t, RECORD_SPAN> bytes{};
+    EncodeCharacter(record, bytes);
+    return bytes;
+}
+} // namespace
+
+bool WritesSameValues(const CCharacterRecord& a, const CCharacterRecord& b)
+{
+    return EncodedBytes(a) == EncodedBytes(b);
+}

@@ -43,3 +43,7 @@ int32_t DecodeCharacter(std::span<const uint8_t> data, CCharacterRecord& record)
 // Writes the values back in place (not the level, not the name). Skill levels are clamped to
 // 0 .. 15. A record whose bytes do not fit in the buffer is not written at all.
 void EncodeCharacter(const CCharacterRecord& record, std::span<uint8_t> data);
+
+// True when saving either record writes the same bytes into it: the name and the level never
+// count, and skill levels count as the encoder clamps them.
+bool WritesSameValues(const CCharacterRecord& a, const CCharacterRecord& b);

@@ -80,6 +80,7 @@ bool CSaveDocument::LoadSaveBytes(const std::filesystem::path& path, std::vector
     std::move(save.m_companions.begin(), save.m_companions.end(), m_companions.begin());
     m_companionCount = COMPANION_COUNT;
     m_savedStamp = stamp;
+    m_savedValues = TakeValues();
     m_backedUp.clear();
 
     if (m_screen != nullptr)
@@ -116,12 +117,9 @@ void CSaveDocument::EncodeSave()
     }
 }
 
-void CSaveDocument::SaveDocument()
+bool CSaveDocument::SaveDocument()
 {
-    if (IsLoaded())
-    {
-        WriteSave(m_path);
-    }
+    return IsLoaded() && WriteSave(m_path);
 }
 
 void CSaveDocument::SaveDocumentAs()
@@ -156,6 +154,7 @@ bool CSaveDocument::WriteSave(const std::filesystem::path& target)
     // A path that could not be written is never adopted: Save keeps writing where it did before.
     m_path = target;
     m_savedStamp = ReadFileStamp(target);
+    m_savedValues = TakeValues();
     if (m_screen != nullptr)
     {
         m_screen->OnSaveWritten();

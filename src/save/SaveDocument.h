@@ -16,6 +16,14 @@
 
 inline constexpr std::wstring_view SAVE_FILE_FILTER = L"M&B存档 (*.sav)|*.sav||";
 
+// The values of a save that the editor changes: the header flag and every located record (0 the
+// player, 1 .. m_companionCount the companions).
+struct CSaveValues
+{
+    bool m_headerFlag = false;
+    std::vector<CCharacterRecord> m_records;
+};
+
 class CSaveDocument
 {
 public:
@@ -31,12 +39,21 @@ public:
     // nothing: a refused save leaves the loaded one, its records and the screen as they were.
     bool LoadSaveBytes(const std::filesystem::path& path, std::vector<uint8_t> bytes, const CFileStamp& stamp = {});
 
-    void SaveDocument();
+    // Save; true when the file was written.
+    bool SaveDocument();
     void SaveDocumentAs();
     // Writes the header flag and every located character into m_data (the in-memory half of a save).
     void EncodeSave();
 
     bool IsLoaded() const { return !m_path.empty(); }
+
+    // Unsaved edits (SavedValues.cpp): the document's values now, the list position of m_current
+    // among them, and whether saving `values` would write anything other than what was last
+    // loaded or saved. Without a loaded save there is nothing to lose.
+    CSaveValues TakeValues() const;
+    int CurrentPosition() const;
+    bool HasUnsavedEdits(const CSaveValues& values) const;
+    bool HasUnsavedEdits() const { return HasUnsavedEdits(TakeValues()); }
 
     std::filesystem::path m_path; // empty: no save loaded
     int32_t m_size = 0;
@@ -59,6 +76,7 @@ private:
     bool BackUp(const std::filesystem::path& target);
     void ShowMessage(std::wstring_view message);
 
-    CFileStamp m_savedStamp; // m_path as this program last read or wrote it
+    CFileStamp m_savedStamp;   // m_path as this program last read or wrote it
+    CSaveValues m_savedValues; // the values as last loaded or written
     std::vector<std::filesystem::path> m_backedUp; // files backed up since the load
 };

@@ -13,6 +13,13 @@ enum class FileDialogKind
     Save
 };
 
+enum class SaveAnswer
+{
+    Yes,
+    No,
+    Cancel
+};
+
 // Dialogs and message boxes: Win32 in the program, scripted fakes in tests, the command line in the tool.
 class ISaveHost
 {
@@ -21,6 +28,8 @@ public:
     virtual void ShowMessage(std::wstring_view text) = 0; // modal OK box, exclamation icon, app title
     // Modal Yes/No question, exclamation icon, app title, No as the default; true for Yes.
     virtual bool AskYesNo(std::wstring_view text) = 0;
+    // Modal Yes/No/Cancel question, exclamation icon, app title, Yes as the default.
+    virtual SaveAnswer AskYesNoCancel(std::wstring_view text) = 0;
 
 protected:
     ~ISaveHost() = default;

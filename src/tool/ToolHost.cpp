@@ -19,6 +19,12 @@ bool CToolHost::AskYesNo(std::wstring_view text)
     return false;
 }
 
+SaveAnswer CToolHost::AskYesNoCancel(std::wstring_view text)
+{
+    m_errors << EncodeUtf8(text) << "（取消）\n";
+    return SaveAnswer::Cancel;
+}
+
 void CToolHost::OnCharacterListReset()
 {
     m_located.clear();

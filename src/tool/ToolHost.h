@@ -16,6 +16,8 @@ public:
     void ShowMessage(std::wstring_view text) override;
     // Nobody is there to answer: the question is printed and answered No.
     bool AskYesNo(std::wstring_view text) override;
+    // Printed and answered Cancel, which keeps everything as it is.
+    SaveAnswer AskYesNoCancel(std::wstring_view text) override;
 
     void OnCharacterListReset() override;
     void OnCharacterLocated(int position, CCharacterRecord& record) override;

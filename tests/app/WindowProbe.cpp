@@ -64,6 +64,20 @@ std::wstring ClassText(HWND window)
 
 constexpr const wchar_t* DIALOG_CLASS = L"#32770";
 
+// The main window: the program's message boxes carry its caption too.
+HWND FindMainWindow()
+{
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, MAIN_TITLE)) != nullptr)
+    {
+        if (ClassText(window) != DIALOG_CLASS)
+        {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 // className null: any window with the caption.
 bool WaitFor(const wchar_t* className, const wchar_t* title, int ms, bool present)
 {
@@ -100,7 +114,7 @@ void PrintMenu(HMENU menu, const std::wstring& prefix)
 
 int ProbeFrame()
 {
-    HWND frame = FindWindowW(nullptr, MAIN_TITLE);
+    HWND frame = FindMainWindow();
     if (!frame)
     {
         Print(L"error=no main window");
@@ -147,7 +161,7 @@ int ProbeDialog(const wchar_t* title)
     RECT rect;
     GetWindowRect(dialog, &rect);
     Print(L"rect=" + RectText(rect));
-    Print(L"owner=" + std::to_wstring(GetWindow(dialog, GW_OWNER) == FindWindowW(nullptr, MAIN_TITLE)));
+    Print(L"owner=" + std::to_wstring(GetWindow(dialog, GW_OWNER) == FindMainWindow()));
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
         Print(L"control=" + ClassText(child) + L"|" + std::to_wstring(GetDlgCtrlID(child)) + L"|" +
@@ -169,20 +183,6 @@ int ProbeMenuResource(const wchar_t* program)
     DestroyMenu(menu);
     FreeLibrary(module);
     return 0;
-}
-
-// The main window: the program's message boxes carry its caption too.
-HWND FindMainWindow()
-{
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, MAIN_TITLE)) != nullptr)
-    {
-        if (ClassText(window) != DIALOG_CLASS)
-        {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 BOOL CALLBACK PrintCaptionedWindow(HWND window, LPARAM mainWindow)
@@ -228,7 +228,7 @@ int ProbeAnswers(int ms)
 
 int HideShow()
 {
-    HWND frame = FindWindowW(nullptr, MAIN_TITLE);
+    HWND frame = FindMainWindow();
     if (!frame)
     {
         return 1;
@@ -279,7 +279,7 @@ int wmain(int argc, wchar_t** argv)
     }
     if (command == L"command" && argc == 3)
     {
-        HWND frame = FindWindowW(nullptr, MAIN_TITLE);
+        HWND frame = FindMainWindow();
         return frame && PostMessageW(frame, WM_COMMAND, static_cast<WPARAM>(_wtoi(argv[2])), 0) ? 0 : 1;
     }
     return 2;

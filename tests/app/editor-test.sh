@@ -2,8 +2,9 @@
 # Drives quillmark.exe under Wine as a user would, with xdotool, and checks the saved bytes and
 # screenshots: the disabled menu entries before a load, opening through the Open dialog, editing a
 # companion's values and the header flag on the character page, F12 with its backup and notice,
-# the question when the file changed on disk, Save As and a later F12, the page keys, "退出", and
-# a save with a Chinese path given on the command line. Needs DISPLAY and WINEPREFIX.
+# the question when the file changed on disk, Save As and a later F12, the page keys, "退出" without
+# edits, and a save with a Chinese path given on the command line, edited and closed with Alt+F4:
+# the question about the unsaved edits, Cancel, then Yes. Needs DISPLAY and WINEPREFIX.
 # Usage: editor-test.sh QUILLMARK_EXE PROBE_EXE FIXTURE_EXE WORK_DIR
 set -u
 exe=$1 probe=$2 fixture=$3 work=$4
@@ -12,7 +13,7 @@ rm -rf "$work"
 
 saves="$work/saves"
 mkdir -p "$saves"
-for stage in 0 1 2; do
+for stage in 0 1 2 3; do
     wine "$fixture" editor "$(winepath -w "$saves/expected$stage.sav")" $stage || fail "no fixture $stage"
 done
 cp "$saves/expected0.sav" "$saves/a.sav"
@@ -163,7 +164,7 @@ expect_page character
 press Escape
 expect_page main
 
-# "退出" ends the program at once, without a question.
+# "退出" ends the program at once: everything is saved, so there is no question.
 click 117 394
 wait_exit 20
 [ "$app_status" = 0 ] || fail "exit code $app_status after 退出"
@@ -173,9 +174,38 @@ mkdir -p "$saves/中文 路径"
 cp "$saves/expected0.sav" "$saves/中文 路径/存档.sav"
 start_app "$exe" "$(winepath -w "$saves/中文 路径/存档.sav")"
 probe wait Quillmark 60000 || fail "no main window for the command-line save"
-wait_status "$(winepath -w "$saves/中文 路径/存档.sav")"
+cli_save=$(winepath -w "$saves/中文 路径/存档.sav")
+wait_status "$cli_save"
 press c
 expect_page character
-close_with_alt_f4
+# An edit still in its box: the path is marked, and Alt+F4 asks about it, owned by the window.
+type_into 168 425 77
+wait_status "$cli_save *"
+ask_on_alt_f4() {
+    focus_main
+    xdotool key alt+F4
+    probe wait-dialog Quillmark 20000 || { fail "no question about the unsaved edits"; return 1; }
+    local box
+    box=$(probe dialog Quillmark)
+    expect "the question" "$box" "owner=1"
+    grep -qF "是否保存对“存档.sav”的修改？" <<<"$box" || fail "the question does not name the file: $box"
+    for button in 6 7 2; do # Yes, No, Cancel
+        grep -q "^control=Button|$button|" <<<"$box" || fail "the question has no button $button"
+    done
+}
+if ask_on_alt_f4; then
+    xdotool key Escape # Cancel: the program and the edit stay
+    probe gone-dialog Quillmark 10000 || fail "Cancel leaves the question open"
+    sleep 1
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended on Cancel"
+    cmp -s "$saves/中文 路径/存档.sav" "$saves/expected0.sav" || fail "Cancel changed the file"
+    wait_status "$cli_save *"
+fi
+if ask_on_alt_f4; then
+    xdotool key Return # Yes, the default: saved, then the program ends
+    wait_exit 20
+    [ "$app_status" = 0 ] || fail "exit code $app_status after Yes"
+    cmp -s "$saves/中文 路径/存档.sav" "$saves/expected3.sav" || fail "Yes did not save exactly the edit"
+fi
 
 finish

@@ -58,7 +58,7 @@ wait_for_pixel() { # X Y COLOUR SHOT
     return 1
 }
 
-# Alt+F4 ends the program at once: no question, exit code 0.
+# Alt+F4 ends the program at once when there is nothing unsaved: no question, exit code 0.
 close_with_alt_f4() {
     focus_main
     xdotool key alt+F4

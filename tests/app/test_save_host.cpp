@@ -119,6 +119,54 @@ TEST_F(SaveHostTest, AskYesNoDefaultsToNoAndIsTrueOnlyForYes)
     }
 }
 
+// The question about unsaved edits: Yes, No and Cancel with Yes as the default, the exclamation
+// icon, and each button's answer.
+TEST_F(SaveHostTest, AskYesNoCancelOffersThreeAnswersWithYesAsTheDefault)
+{
+    const struct
+    {
+        int button;
+        SaveAnswer answer;
+    } rows[] = {{IDYES, SaveAnswer::Yes}, {IDNO, SaveAnswer::No}, {IDCANCEL, SaveAnswer::Cancel}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.button);
+        int defaultButton = 0, buttons = 0;
+        bool exclamation = false;
+        std::thread user(
+            [&]
+            {
+                if (HWND box = WaitForWindow(L"Quillmark"))
+                {
+                    for (int i = 0; i < 200 && !IsWindowVisible(box); ++i)
+                    {
+                        Sleep(50);
+                    }
+                    for (const int button : {IDYES, IDNO, IDCANCEL})
+                    {
+                        const HWND control = GetDlgItem(box, button);
+                        buttons += control != nullptr;
+                        const LONG style = GetWindowLongW(control, GWL_STYLE);
+                        defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? button : defaultButton;
+                    }
+                    const HICON warning = LoadIconW(nullptr, IDI_EXCLAMATION);
+                    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                    {
+                        exclamation = exclamation ||
+                                      reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == warning;
+                    }
+                    PostMessageW(box, WM_COMMAND, row.button, 0);
+                }
+            });
+        const SaveAnswer answer = m_host.AskYesNoCancel(L"是否保存对“存档 1.sav”的修改？");
+        user.join();
+        EXPECT_EQ(answer, row.answer);
+        EXPECT_EQ(buttons, 3);
+        EXPECT_EQ(defaultButton, IDYES);
+        EXPECT_TRUE(exclamation);
+    }
+}
+
 TEST_F(SaveHostTest, OpenDialogReturnsTheChosenFileAndCancelReturnsNothing)
 {
     wchar_t folder[MAX_PATH];

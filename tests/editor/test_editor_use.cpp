@@ -157,7 +157,9 @@ TEST_F(EditorTest, CommandsChangePagesSelectCharactersAndOpenWebPages)
     EXPECT_NE(s_opened[2].find("/viewthread.php?tid=175687"), std::string::npos);
     SetWebPageOpener(previous);
 
+    m_host.m_saveAnswer = SaveAnswer::No; // the edits above are not saved: "退出" asks first
     m_frame.OnGuiEvent(8, GUI_EVENT_CLICK, any);
+    EXPECT_EQ(m_host.m_saveQuestions.size(), 1u);
     MSG quit;
     ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(quit.wParam, 0u);

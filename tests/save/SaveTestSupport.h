@@ -35,6 +35,11 @@ public:
         m_questions.emplace_back(text);
         return m_answerYes;
     }
+    SaveAnswer AskYesNoCancel(std::wstring_view text) override
+    {
+        m_saveQuestions.emplace_back(text);
+        return m_saveAnswer;
+    }
 
     std::deque<std::filesystem::path> m_choices; // answers in order; none left = cancelled
     std::vector<FileDialogKind> m_asked;
@@ -42,6 +47,8 @@ public:
     std::vector<std::wstring> m_messages;
     std::vector<std::wstring> m_questions;
     bool m_answerYes = false;
+    std::vector<std::wstring> m_saveQuestions; // the Yes/No/Cancel questions asked
+    SaveAnswer m_saveAnswer = SaveAnswer::Cancel;
 };
 
 class CRecordingScreen : public ISaveScreen
