@@ -1,7 +1,8 @@
 // Fuzzer: reads arbitrary bytes as a model: the OBJ text up to the first NUL byte, the material
 // library after it (no NUL: no library). Whatever is read must be a consistent mesh: whole
 // triangles, indices and materials that exist, vertices in order of first use, names within
-// their lengths.
+// their lengths; and the text handed over in small pieces, as a file is read, must give exactly
+// what the whole text gives.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,34 @@
 
 #include "FuzzCheck.h"
 #include "ObjReader.h"
+
+namespace
+{
+bool SameModel(const CObjReader& a, const CObjReader& b)
+{
+    if (a.m_uniqueVertices.size() != b.m_uniqueVertices.size() || a.m_indexData != b.m_indexData ||
+        a.m_faceMaterials != b.m_faceMaterials || a.m_materialTable.size() != b.m_materialTable.size())
+    {
+        return false;
+    }
+    if (!a.m_uniqueVertices.empty() && std::memcmp(a.m_uniqueVertices.data(), b.m_uniqueVertices.data(),
+                                                   a.m_uniqueVertices.size() * sizeof(MeshVertex)) != 0)
+    {
+        return false;
+    }
+    for (size_t i = 0; i < a.m_materialTable.size(); ++i)
+    {
+        const CObjMaterial& x = *a.m_materialTable[i];
+        const CObjMaterial& y = *b.m_materialTable[i];
+        if (x.m_materialName != y.m_materialName || x.m_textureFile != y.m_textureFile ||
+            std::memcmp(x.m_diffuse, y.m_diffuse, sizeof x.m_diffuse) != 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,6 +52,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return nul != nullptr;
     });
     FUZZ_CHECK(result == MESH_OK);
+    // A buffer of 1 to 16 bytes, filled 1 to 5 bytes at a time (chosen by the input), ends the
+    // reader's window anywhere.
+    CObjReader pieces;
+    size_t offset = 0;
+    const size_t piece = size % 5 + 1;
+    const MeshResult piecesResult = pieces.ReadObjText(
+        [&](char* to, size_t count) {
+            const size_t n = std::min({count, piece, obj.size() - offset});
+            std::copy_n(obj.begin() + ptrdiff_t(offset), n, to);
+            offset += n;
+            return n;
+        },
+        [&](std::vector<uint8_t>& bytes) {
+            bytes = mtl;
+            return nul != nullptr;
+        },
+        size / 5 % 16 + 1);
+    FUZZ_CHECK(piecesResult == MESH_OK);
+    FUZZ_CHECK(SameModel(reader, pieces));
     FUZZ_CHECK(reader.m_positionBuckets.empty() && reader.m_bucketEntries.empty());
     FUZZ_CHECK(reader.m_indexData.size() == 3 * reader.m_faceMaterials.size());
     FUZZ_CHECK(!reader.m_materialTable.empty() && reader.m_materialTable[0]->m_materialName == L"default");

@@ -1,5 +1,6 @@
-// Fuzzer: the one-pass search must give exactly what the plain KMP search gives. The input is
-// split into a few patterns (a length byte each), a start position and the buffer searched.
+// Fuzzer: the one-pass search, on the whole buffer and fed piece by piece, must give exactly what
+// the plain KMP search gives. The input is split into a few patterns (a length byte each), a start
+// position and the buffer searched; the first byte also sets the size of the pieces.
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<uint8_t> buffer(data + std::min(at, size), data + size);
     const std::vector<int32_t> fast = FindFirstOfEach(buffer, patterns, start);
     FUZZ_CHECK(fast.size() == patterns.size());
+    CFirstOccurrences pieces(patterns, start);
+    const size_t step = 1 + data[0] / 16 * 37;
+    for (size_t fed = step; fed < buffer.size(); fed += step)
+    {
+        pieces.Scan({buffer.data(), fed});
+    }
+    FUZZ_CHECK(pieces.Finish(buffer) == fast);
     for (size_t k = 0; k < patterns.size(); ++k)
     {
         const int32_t plain = patterns[k].empty()

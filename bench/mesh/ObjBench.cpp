@@ -1,27 +1,36 @@
-// Reads a generated OBJ (a 1001 x 1001 grid, two million triangles with positions, texture
-// coordinates, normals and two materials) with the program's reader and with tinyobjloader, file
-// reading included, alternately five times each; prints MB/s of the medians and their ratio, and
-// fails when the two readers' triangles differ. Nothing here asserts a time.
-#include <tiny_obj_loader.h>
+// Reads two generated OBJ models, a 1001 x 1001 grid of two million triangles with positions,
+// texture coordinates, normals and two materials, and the same grid with positions only, with the
+// program's reader, tinyobjloader and (where built with it) fast_obj, file reading included. Each
+// round reads the model once with every reader, the first reader changing from round to round;
+// five rounds give the medians of wall and processor time, with their spread, and the ratios to
+// the program's reader. Peak memory is that of a separate process per reader. Fails when a
+// reader's triangles differ from the program's. Nothing here asserts a time.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "FileIo.h"
-#include "ObjReader.h"
+#include "ModelReading.h"
+
+extern char** environ;
 
 namespace
 {
 constexpr int GRID = 1001; // vertices per side
+constexpr int ROUNDS = 5;
 
-void WriteModel(const std::filesystem::path& folder)
+void WriteTexturedGrid(std::ofstream& obj)
 {
-    std::filesystem::create_directories(folder / "meshes");
-    std::ofstream obj(folder / "meshes" / "pitch_fork.obj", std::ios::binary);
     obj << "mtllib pitch_fork\n";
     char line[256];
     for (int y = 0; y < GRID; ++y)
@@ -50,15 +59,97 @@ void WriteModel(const std::filesystem::path& folder)
             obj << line;
         }
     }
-    std::ofstream mtl(folder / "meshes" / "pitch_fork", std::ios::binary);
-    mtl << "newmtl wood\nKd 0.8 0.6 0.4\nmap_Kd ash_wood\nnewmtl iron\nKd 0.6 0.6 0.6\nmap_Kd forged_iron\n";
 }
 
-template <class Read> double Seconds(Read read)
+void WritePositionGrid(std::ofstream& obj)
 {
+    char line[256];
+    for (int y = 0; y < GRID; ++y)
+    {
+        for (int x = 0; x < GRID; ++x)
+        {
+            const double u = double(x) / (GRID - 1), v = double(y) / (GRID - 1);
+            std::snprintf(line, sizeof line, "v %.6f %.6f %.6f\n", u * 4 - 2, v * 4 - 2,
+                          0.3 * std::sin(u * 9) * std::cos(v * 7));
+            obj << line;
+        }
+    }
+    for (int y = 0; y + 1 < GRID; ++y)
+    {
+        for (int x = 0; x + 1 < GRID; ++x)
+        {
+            const int a = y * GRID + x + 1, b = a + 1, c = a + GRID, d = c + 1;
+            std::snprintf(line, sizeof line, "f %d %d %d\nf %d %d %d\n", a, b, d, a, d, c);
+            obj << line;
+        }
+    }
+}
+
+struct CShape
+{
+    const char* name;
+    const char* folder;
+    void (*write)(std::ofstream& obj);
+};
+
+const CShape SHAPES[] = {
+    {"v/vt/vn grid, two materials", "textured", WriteTexturedGrid},
+    {"positions-only grid, \"f a b c\" faces", "positions", WritePositionGrid},
+};
+
+// Writes the model "pitch_fork" into `folder`/meshes; answers the OBJ file's path.
+std::filesystem::path WriteModel(const std::filesystem::path& folder, const CShape& shape)
+{
+    std::filesystem::create_directories(folder / "meshes");
+    std::ofstream obj(folder / "meshes" / "pitch_fork.obj", std::ios::binary);
+    shape.write(obj);
+    std::ofstream mtl(folder / "meshes" / "pitch_fork", std::ios::binary);
+    mtl << "newmtl wood\nKd 0.8 0.6 0.4\nmap_Kd ash_wood\nnewmtl iron\nKd 0.6 0.6 0.6\nmap_Kd forged_iron\n";
+    return folder / "meshes" / "pitch_fork.obj";
+}
+
+std::vector<std::unique_ptr<IModelReading>> MakeReadings()
+{
+    std::vector<std::unique_ptr<IModelReading>> readings;
+    readings.push_back(MakeProgramReading());
+#ifdef QM_FAST_OBJ
+    readings.push_back(MakeFastObjReading());
+#endif
+    readings.push_back(MakeTinyObjReading());
+    return readings;
+}
+
+struct CTimes
+{
+    double wall;
+    double processor;
+};
+
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+CTimes Time(const std::function<void()>& read)
+{
+    const double processor = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     read();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            ProcessorSeconds() - processor};
+}
+
+struct CSpread
+{
+    double median, low, high;
+};
+
+CSpread Spread(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    return {seconds[seconds.size() / 2], seconds.front(), seconds.back()};
 }
 
 bool Near(float a, float b)
@@ -66,92 +157,154 @@ bool Near(float a, float b)
     return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::fabs(a));
 }
 
-// The number of triangles both readers give alike: the same corners (position, texture
-// coordinate, normal) and the material of the same name, in file order; 0 when the counts differ.
-size_t SameTriangles(const CObjReader& ours, const tinyobj::attrib_t& attrib,
-                     const std::vector<tinyobj::shape_t>& shapes,
-                     const std::vector<tinyobj::material_t>& materials)
+// The number of triangles `other` gives like `ours`: the same corners and material names in file
+// order; 0 when the counts differ.
+size_t SameTriangles(const IModelReading& ours, const IModelReading& other)
 {
-    std::vector<tinyobj::index_t> corners;
-    std::vector<int> faceMaterials;
-    for (const tinyobj::shape_t& shape : shapes)
-    {
-        corners.insert(corners.end(), shape.mesh.indices.begin(), shape.mesh.indices.end());
-        faceMaterials.insert(faceMaterials.end(), shape.mesh.material_ids.begin(),
-                             shape.mesh.material_ids.end());
-    }
-    if (corners.size() != ours.m_indexData.size() || faceMaterials.size() != ours.m_faceMaterials.size())
+    if (ours.Triangles() != other.Triangles())
     {
         return 0;
     }
     size_t same = 0;
-    for (size_t face = 0; face < faceMaterials.size(); ++face)
+    for (size_t triangle = 0; triangle < ours.Triangles(); ++triangle)
     {
-        bool alike =
-            faceMaterials[face] >= 0 && std::wstring(materials[size_t(faceMaterials[face])].name.begin(),
-                                                     materials[size_t(faceMaterials[face])].name.end()) ==
-                                            ours.m_materialTable[ours.m_faceMaterials[face]]->m_materialName;
-        for (size_t c = face * 3; c < face * 3 + 3 && alike; ++c)
+        bool alike = ours.Material(triangle) == other.Material(triangle);
+        for (int c = 0; c < 3 && alike; ++c)
         {
-            const MeshVertex& vertex = ours.m_uniqueVertices[ours.m_indexData[c]];
-            for (int i = 0; i < 3; ++i)
+            const MeshVertex a = ours.Corner(triangle, c), b = other.Corner(triangle, c);
+            const float* x = &a.pos[0];
+            const float* y = &b.pos[0];
+            for (int i = 0; i < 8; ++i)
             {
-                alike &= Near(vertex.pos[i], attrib.vertices[size_t(corners[c].vertex_index) * 3 + i]);
-                alike &= Near(vertex.normal[i], attrib.normals[size_t(corners[c].normal_index) * 3 + i]);
-            }
-            for (int i = 0; i < 2; ++i)
-            {
-                alike &= Near(vertex.uv[i], attrib.texcoords[size_t(corners[c].texcoord_index) * 2 + i]);
+                alike &= Near(x[i], y[i]);
             }
         }
         same += alike;
     }
     return same;
 }
+
+// Peak resident memory in MB of a process of this program that only reads `obj` with the reader
+// of this name ("" reads nothing); -1 when it cannot be run.
+double PeakMegabytes(const std::string& reader, const std::filesystem::path& obj)
+{
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string peak = "--peak", path = obj.string(), name = reader;
+    char* arguments[] = {self.data(), peak.data(), name.data(), path.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) != 0)
+    {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        return -1;
+    }
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The child of PeakMegabytes.
+int ReadOnce(const std::string& reader, const std::filesystem::path& obj)
+{
+    for (const auto& reading : MakeReadings())
+    {
+        if (reading->Name() == reader)
+        {
+            reading->Read(obj);
+            return reading->Triangles() > 0 ? 0 : 1;
+        }
+    }
+    return reader.empty() ? 0 : 1;
+}
+
+// Peak memory of every reader on `obj`, in the order of MakeReadings, then of a process that
+// reads nothing. Measured before this process reads anything: a new process starts with the
+// peak of the one it is started from.
+std::vector<double> PeakMegabytes(const std::filesystem::path& obj)
+{
+    std::vector<double> peaks;
+    for (const auto& reading : MakeReadings())
+    {
+        peaks.push_back(PeakMegabytes(reading->Name(), obj));
+    }
+    peaks.push_back(PeakMegabytes("", obj));
+    return peaks;
+}
+
+// Reads one shape with every reader; answers whether all gave the program's triangles.
+bool CompareShape(const CShape& shape, const std::filesystem::path& obj, const std::vector<double>& peaks)
+{
+    const double megabytes = double(std::filesystem::file_size(obj)) / 1e6;
+    std::vector<std::unique_ptr<IModelReading>> readings = MakeReadings();
+    const size_t count = readings.size();
+
+    std::vector<std::vector<double>> walls(count), processors(count);
+    for (int round = 0; round < ROUNDS; ++round)
+    {
+        for (size_t k = 0; k < count; ++k)
+        {
+            const size_t r = (size_t(round) + k) % count;
+            const CTimes times = Time([&] { readings[r]->Read(obj); });
+            walls[r].push_back(times.wall);
+            processors[r].push_back(times.processor);
+        }
+    }
+
+    std::printf("\n%s: %.1f MB, %zu triangles (CObjReader)\n", shape.name, megabytes, readings[0]->Triangles());
+    std::printf("%-14s %9s %24s %24s %10s %14s\n", "reader", "MB/s", "wall s: median (spread)",
+                "processor s: median", "peak MB", "CObjReader is");
+    bool allSame = readings[0]->Triangles() > 0;
+    const CSpread ourWall = Spread(walls[0]), ourProcessor = Spread(processors[0]);
+    for (size_t r = 0; r < count; ++r)
+    {
+        const CSpread wall = Spread(walls[r]), processor = Spread(processors[r]);
+        char ratio[64] = "";
+        if (r > 0)
+        {
+            std::snprintf(ratio, sizeof ratio, "%.2fx (%.2fx)", wall.median / ourWall.median,
+                          processor.median / ourProcessor.median);
+        }
+        std::printf("%-14s %9.1f %7.3f (%.3f-%.3f) %9.3f (%.3f-%.3f) %10.1f %14s\n", readings[r]->Name(),
+                    megabytes / wall.median, wall.median, wall.low, wall.high, processor.median, processor.low,
+                    processor.high, peaks[r], ratio);
+    }
+    std::printf("(peak of a process that reads nothing: %.1f MB; ratios: wall (processor) time of the other "
+                "reader over CObjReader's)\n",
+                peaks.back());
+    for (size_t r = 1; r < count; ++r)
+    {
+        const size_t same = SameTriangles(*readings[0], *readings[r]);
+        std::printf("%s: %zu of %zu triangles the same\n", readings[r]->Name(), same, readings[0]->Triangles());
+        allSame &= same == readings[0]->Triangles();
+    }
+    return allSame;
+}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmark-objbench";
-    WriteModel(folder);
-    const std::filesystem::path path = folder / "meshes" / "pitch_fork.obj";
-    const double megabytes = double(std::filesystem::file_size(path)) / 1e6;
-
-    std::vector<double> ours, theirs;
-    CObjReader reader;
-    tinyobj::attrib_t attrib;
-    std::vector<tinyobj::shape_t> shapes;
-    std::vector<tinyobj::material_t> materials;
-    for (int run = 0; run < 5; ++run)
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
     {
-        ours.push_back(Seconds(
-            [&]
-            {
-                const std::filesystem::path folders[] = {folder};
-                reader.ClearLists();
-                reader.ReadObjFile(folders);
-            }));
-        theirs.push_back(Seconds(
-            [&]
-            {
-                attrib = {};
-                shapes.clear();
-                materials.clear();
-                std::string warning, error;
-                tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(),
-                                 (folder / "meshes").string().c_str());
-            }));
+        return ReadOnce(argv[2], argv[3]);
     }
-    std::sort(ours.begin(), ours.end());
-    std::sort(theirs.begin(), theirs.end());
-    const double our = ours[2], their = theirs[2];
-    const size_t triangles = reader.m_faceMaterials.size();
-    const size_t same = SameTriangles(reader, attrib, shapes, materials);
-    std::printf("OBJ of %.1f MB, %zu triangles, %zu of them the same in tinyobjloader's result\n", megabytes,
-                triangles, same);
-    std::printf("CObjReader      %7.1f MB/s (median %.3f s)\n", megabytes / our, our);
-    std::printf("tinyobjloader   %7.1f MB/s (median %.3f s)\n", megabytes / their, their);
-    std::printf("ratio           %7.2f x\n", their / our);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmark-objbench";
+    std::vector<std::filesystem::path> models;
+    std::vector<std::vector<double>> peaks;
+    for (const CShape& shape : SHAPES)
+    {
+        models.push_back(WriteModel(folder / shape.folder, shape));
+    }
+    for (const std::filesystem::path& obj : models)
+    {
+        peaks.push_back(PeakMegabytes(obj));
+    }
+    bool allSame = true;
+    for (size_t s = 0; s < models.size(); ++s)
+    {
+        allSame &= CompareShape(SHAPES[s], models[s], peaks[s]);
+    }
     std::filesystem::remove_all(folder);
-    return triangles > 0 && same == triangles ? 0 : 1;
+    return allSame ? 0 : 1;
 }

@@ -1,31 +1,50 @@
-// Loading a 256 MB generated save (read, the sixteen searches, decoding) against the floor of
-// reading the same file into memory and copying it once, side by side in one run; prints the
-// ratio of their medians. Not a test: nothing here asserts a time.
+// Loading 256 MB saves of five shapes (random, zero and save-like filler; near-miss faces before
+// the companions; runs of the marker's first five units before the marker) against the floor of
+// reading the same file into memory and copying it once, side by side in one run; prints the ratio
+// of their medians (real and processor time) and their spread for each shape. Not a test: nothing
+// here asserts a time.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "FileIo.h"
 #include "SaveDocument.h"
-#include "SaveFixture.h"
+#include "SaveShapes.h"
 
 namespace
 {
-constexpr int64_t SAVE_SIZE = int64_t(256) << 20;
-std::filesystem::path s_path;
+constexpr size_t FILLER_SIZE = size_t(256) << 20;
 
-void BM_ReadAndCopy(benchmark::State& state)
+struct CShape
 {
-    std::vector<uint8_t> copy(size_t(SAVE_SIZE) + 65536, 1); // touched once, outside the timing
+    std::string m_name;
+    std::filesystem::path m_path;
+    std::array<int32_t, 16> m_offsets{}; // where the load must find each character
+};
+
+CShape WriteShape(const std::string& name)
+{
+    CFixtureSave save;
+    BuildFixtureShape(name, FILLER_SIZE, save);
+    CShape shape{name, std::filesystem::temp_directory_path() / ("quillmark-bench-" + name + ".sav"), {}};
+    std::copy(save.m_recordOffsets.begin(), save.m_recordOffsets.end(), shape.m_offsets.begin());
+    WriteFixtureFile(shape.m_path, save.m_bytes);
+    return shape;
+}
+
+void BM_ReadAndCopy(benchmark::State& state, const CShape* shape)
+{
+    std::vector<uint8_t> copy(FILLER_SIZE + (size_t(1) << 20), 1); // touched once, outside the timing
     for (auto _ : state)
     {
         std::vector<uint8_t> bytes;
-        if (ReadWholeFile(s_path, bytes) != FileReadStatus::Ok)
+        if (ReadWholeFile(shape->m_path, bytes) != FileReadStatus::Ok || bytes.size() > copy.size())
         {
             state.SkipWithError("cannot read the save");
             return;
@@ -36,61 +55,63 @@ void BM_ReadAndCopy(benchmark::State& state)
     }
 }
 
-void BM_LoadSave(benchmark::State& state)
+void BM_LoadSave(benchmark::State& state, const CShape* shape)
 {
     for (auto _ : state)
     {
         CSaveDocument document;
-        document.LoadSaveFile(s_path);
-        if (!document.IsLoaded())
+        document.LoadSaveFile(shape->m_path);
+        bool right = document.IsLoaded() && document.m_player.m_offset == shape->m_offsets[0];
+        for (int i = 1; i <= 15 && right; ++i)
         {
-            state.SkipWithError("the save did not load");
+            right = document.m_companions[i].m_offset == shape->m_offsets[i];
+        }
+        if (!right)
+        {
+            state.SkipWithError("the save did not load as generated");
             return;
         }
         benchmark::DoNotOptimize(document.m_companions[15].m_strength);
     }
 }
 
-// The sixteen searches and the decoding alone, on a buffer already in memory.
-void BM_LocateInMemory(benchmark::State& state)
-{
-    std::vector<uint8_t> bytes;
-    ReadWholeFile(s_path, bytes);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        std::vector<uint8_t> input = bytes;
-        CSaveDocument document;
-        state.ResumeTiming();
-        document.LoadSaveBytes(s_path, std::move(input));
-        benchmark::DoNotOptimize(document.m_companions[15].m_strength);
-    }
-}
-
-BENCHMARK(BM_ReadAndCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LocateInMemory)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-// Keeps the median real time of each benchmark for the ratio printed at the end.
+// Keeps the median and the spread (fastest and slowest repetition) of each benchmark's real time.
 class CRatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    struct CFigures
+    {
+        double m_median = 0;
+        double m_min = 0;
+        double m_max = 0;
+        double m_cpuMedian = 0; // the process's own processor time: steadier on a busy machine
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
         {
+            CFigures& figures = m_figures[run.run_name.function_name];
             if (run.aggregate_name == "median")
             {
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                figures.m_median = run.GetAdjustedRealTime();
+                figures.m_cpuMedian = run.GetAdjustedCPUTime();
+            }
+            else if (run.aggregate_name == "min")
+            {
+                figures.m_min = run.GetAdjustedRealTime();
+            }
+            else if (run.aggregate_name == "max")
+            {
+                figures.m_max = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> m_medians;
+    std::map<std::string, CFigures> m_figures;
 };
-} // namespace
 
-// Flushes the freshly written save so that write-back does not run during the measurements.
+// Flushes a freshly written save so that write-back does not run during the measurements.
 void FlushFile(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -100,33 +121,50 @@ void FlushFile(const std::filesystem::path& path)
         ::close(fd);
     }
 }
+} // namespace
 
 int main(int argc, char** argv)
 {
-    // Repetitions of the two loads alternate in random order, so both see the same machine.
+    // Repetitions of all benchmarks alternate in random order, so every one sees the same machine.
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     arguments.insert(arguments.begin() + 1, interleave);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    CFixtureOptions options = MakeFixtureOptions(256);
-    options.m_size = SAVE_SIZE;
-    s_path = std::filesystem::temp_directory_path() / "quillmark-bench-256mb.sav";
-    if (!WriteFixtureFile(s_path, BuildFixtureSave(options).m_bytes))
+
+    std::vector<CShape> shapes;
+    for (const std::string& name : FixtureShapeNames())
     {
-        std::fprintf(stderr, "cannot write %s\n", s_path.string().c_str());
-        return 1;
+        shapes.push_back(WriteShape(name));
     }
-    FlushFile(s_path);
+    for (const CShape& shape : shapes)
+    {
+        FlushFile(shape.m_path);
+        for (const auto& [kind, function] : {std::pair{"ReadAndCopy", &BM_ReadAndCopy}, {"LoadSave", &BM_LoadSave}})
+        {
+            benchmark::RegisterBenchmark((std::string(kind) + "/" + shape.m_name).c_str(), function, &shape)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+                ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+                ->ReportAggregatesOnly(true);
+        }
+    }
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::filesystem::remove(s_path);
 
-    const double floor = reporter.m_medians["BM_ReadAndCopy"];
-    const double load = reporter.m_medians["BM_LoadSave"];
-    if (floor > 0 && load > 0)
+    std::printf("\nshape             floor ms (min-max)      load ms (min-max)       load / floor: real  cpu\n");
+    for (const CShape& shape : shapes)
     {
-        std::printf("\nload / (read + copy) = %.2f (medians, 256 MB save)\n", load / floor);
+        std::filesystem::remove(shape.m_path);
+        const auto floor = reporter.m_figures["ReadAndCopy/" + shape.m_name];
+        const auto load = reporter.m_figures["LoadSave/" + shape.m_name];
+        if (floor.m_median > 0 && load.m_median > 0)
+        {
+            std::printf("%-16s  %6.1f (%6.1f-%6.1f)  %6.1f (%6.1f-%6.1f)  %16.2f  %.2f\n", shape.m_name.c_str(),
+                        floor.m_median, floor.m_min, floor.m_max, load.m_median, load.m_min, load.m_max,
+                        load.m_median / floor.m_median, load.m_cpuMedian / floor.m_cpuMedian);
+        }
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "AboutDlg.h"
 #include "MainFrame.h"
 #include "ResString.h"
+#include "StartupTrace.h"
 #include "TheDocument.h"
 #include "resource.h"
 
@@ -74,15 +75,18 @@ BOOL CMainApp::InitInstance()
     {
         return FALSE;
     }
+    TraceStartupStep("frame window");
     HWND frame = m_frame->GetSafeHwnd();
     m_frame->PlaceAndShow();
     ShowWindow(frame, SW_SHOW);
-    UpdateWindow(frame);
-    // Opened once the screen exists, exactly as a file chosen in the Open dialog.
+    // Opened once the screen exists, exactly as a file chosen in the Open dialog, but before the
+    // first paint, so that the first frame already shows it.
     if (!save.empty())
     {
         m_frame->OpenSaveFile(save);
     }
+    TraceStartupStep("load");
+    UpdateWindow(frame);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "ChildView.h"
 #include "FrameWndEx.h"
 #include "Gui.h"
+#include "GuiImages.h"
 #include "MenuBar.h"
 #include "ObjMesh.h"
 #include "SaveHost.h"
@@ -80,6 +81,8 @@ public:
     D3DXMATRIX m_titleCentre;         // moves the title left by half its width
     D3DMATERIAL9 m_titleMaterial{};   // bronze; left in the device for the model too
     CObjMesh m_model;                 // the items page's turning model
+    bool m_modelTried = false;        // BuildModelOnce has built it (or found that it cannot)
+    CGuiImageCache m_images;          // each GUI image's texture, made once for all containers
     CRVDXGui m_commonGui;
     CRVDXGui m_mainPageGui;
     CRVDXGui m_characterPageGui;
@@ -147,6 +150,8 @@ private:
     // Device, camera and frame loop (src/scene).
     void InitDirect3D();
     void InitScene();
+    // Builds the items page's model the first time it is called with a device.
+    void BuildModelOnce();
     void SetupCamera();
     void InitTitle();
     void DrawTitle();

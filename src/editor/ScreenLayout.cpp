@@ -69,6 +69,7 @@ void CMainFrame::PrepareContainer(CRVDXGui& gui)
     gui.m_originY = CANVAS_ORIGIN_Y;
     D3DXCreateSprite(m_device, &gui.m_sprite); // released by the container's ReleaseAll
     gui.m_handler = this;
+    gui.m_images = &m_images;
 }
 
 void CMainFrame::BuildCommonLayer()

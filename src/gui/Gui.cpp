@@ -5,8 +5,7 @@
 #include "Clock.h"
 #include "ComRelease.h"
 #include "FontFallback.h"
-
-#include <d3dx9tex.h>
+#include "GuiImages.h"
 
 #include <cstring>
 
@@ -43,10 +42,9 @@ CRVDXGui::~CRVDXGui()
 
 IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId)
 {
-    IDirect3DTexture9* texture = nullptr;
-    if (m_device && SUCCEEDED(D3DXCreateTextureFromResourceW(m_device, nullptr, MAKEINTRESOURCEW(resourceId),
-                                                             &texture)) &&
-        texture)
+    IDirect3DTexture9* texture =
+        m_images ? m_images->AddRefTexture(m_device, resourceId) : CreateImageTexture(m_device, resourceId);
+    if (texture)
     {
         m_textureSources[texture] = resourceId;
     }

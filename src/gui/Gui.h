@@ -35,6 +35,8 @@ std::wstring FormatInt(int32_t value);
 // first other character. Values beyond the int32 range stop at its ends; empty gives 0.
 int32_t ParseInt(const std::wstring& text);
 
+class CGuiImageCache;
+
 class CRVDXGui
 {
 public:
@@ -124,6 +126,7 @@ public:
     std::vector<CRVDXGUINotice> m_notices; // oldest first
     ID3DXSprite* m_sprite = nullptr;
     IGuiEventHandler* m_handler = nullptr; // not owned; null = nothing is reported
+    CGuiImageCache* m_images = nullptr;     // not owned; null = each texture is made anew
 
 private:
     IDirect3DTexture9* CreateTexture(int resourceId);

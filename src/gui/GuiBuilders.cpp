@@ -56,8 +56,10 @@ void CRVDXGui::AddButton(int resourceId, const RECT* uv, int id, const wchar_t* 
         button->m_text = text;
     }
     button->m_texture = CreateTexture(resourceId);
-    button->m_pressedTexture = pressedResourceId ? CreateTexture(pressedResourceId) : button->m_texture;
-    button->m_hoverTexture = hoverResourceId ? CreateTexture(hoverResourceId) : button->m_texture;
+    // A look of the button's own image borrows its texture: only distinct textures are released.
+    const auto look = [&](int id) { return id && id != resourceId ? CreateTexture(id) : button->m_texture; };
+    button->m_pressedTexture = look(pressedResourceId);
+    button->m_hoverTexture = look(hoverResourceId);
     button->m_quad = AddRectQuad(button->m_rect, TextureUv(button->m_texture, uv));
     button->m_pressedQuad = pressedUv
                                 ? AddRectQuad(button->m_rect, TextureUv(button->m_pressedTexture, pressedUv))

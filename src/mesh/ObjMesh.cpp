@@ -60,8 +60,12 @@ void CObjMesh::LoadTextures()
                 shared = true;
             }
         }
-        if (!shared && FAILED(D3DXCreateTextureFromFileW(m_ownerDevice, TexturePath(material).c_str(),
-                                                         &material.m_texture)))
+        // One level: the model is drawn without mipmapping, and making the smaller levels costs
+        // far more than reading the file.
+        if (!shared && FAILED(D3DXCreateTextureFromFileExW(m_ownerDevice, TexturePath(material).c_str(),
+                                                           D3DX_DEFAULT, D3DX_DEFAULT, 1, 0, D3DFMT_UNKNOWN,
+                                                           D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
+                                                           nullptr, nullptr, &material.m_texture)))
         {
             material.m_texture = nullptr; // drawn untextured
         }

@@ -4,6 +4,7 @@
 
 #include "ObjScanner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -84,8 +85,23 @@ bool ReadFloats(CObjScanner& scanner, std::vector<float>& list, size_t count)
             return false;
         }
     }
-    list.insert(list.end(), values, values + count);
+    if (list.capacity() - list.size() < count) [[unlikely]]
+    {
+        list.reserve(std::max(2 * list.capacity(), list.size() + count));
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        list.push_back(values[i]);
+    }
     return true;
+}
+
+template <class T> void ReserveAtLeast(std::vector<T>& list, size_t count)
+{
+    if (list.capacity() < count)
+    {
+        list.reserve(count);
+    }
 }
 
 std::wstring Widen(std::string_view bytes, size_t limit)
@@ -99,109 +115,106 @@ std::wstring Widen(std::string_view bytes, size_t limit)
     }
     return text;
 }
+} // namespace
 
-// The lists that live only while one OBJ text is read.
-struct CObjElements
+// The lists and choices that live only while one OBJ text is read.
+struct CObjReader::CObjReading
 {
     std::vector<float> positions;          // 3 per element
     std::vector<float> textureCoordinates; // 2 per element
     std::vector<float> normals;            // 3 per element
+    uint32_t material = 0;
+    std::wstring library;
 };
-} // namespace
+
+// The part of a text read piece by piece that the scanner sees: one buffer, refilled behind the
+// statement being read, and doubled only for a statement longer than half of it (so every refill
+// reads at least half a buffer).
+class CObjReader::CTextWindow
+{
+public:
+    CTextWindow(const ObjTextSource* source, size_t bufferSize) : m_source(source), m_bufferSize(bufferSize) {}
+
+    // Keeps the text from `keep` (inside the scanner's window) on, fills the rest of the buffer
+    // behind it and lets the scanner read on from `keep`. At the end of the text the window is final.
+    void Refill(CObjScanner& scanner, const char* keep)
+    {
+        const size_t kept = size_t(scanner.WindowEnd() - keep);
+        const size_t offset = size_t(keep - m_buffer.data());
+        if (m_buffer.empty() || kept > m_buffer.size() / 2)
+        {
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_bufferSize));
+            keep = m_buffer.data() + offset;
+        }
+        std::memmove(m_buffer.data(), keep, kept);
+        size_t filled = kept;
+        bool final = false;
+        while (filled < m_buffer.size() && !final)
+        {
+            const size_t read = (*m_source)(m_buffer.data() + filled, m_buffer.size() - filled);
+            filled += read;
+            final = read == 0;
+        }
+        scanner.SetWindow(m_buffer.data(), m_buffer.data() + filled, final);
+    }
+
+private:
+    const ObjTextSource* m_source;
+    size_t m_bufferSize;
+    std::vector<char> m_buffer;
+};
 
 MeshResult CObjReader::ReadObjFile(std::span<const uint8_t> text, const ObjLibraryOpener& openLibrary)
 {
+    CObjScanner scanner(text);
+    CTextWindow whole(nullptr, 0); // the scanner never runs out of a whole text
+    return ReadStatements(scanner, whole, openLibrary);
+}
+
+MeshResult CObjReader::ReadObjText(const ObjTextSource& source, const ObjLibraryOpener& openLibrary,
+                                   size_t bufferSize)
+{
+    CObjScanner scanner({});
+    scanner.SetWindow(nullptr, nullptr, false);
+    CTextWindow window(&source, std::max(bufferSize, size_t(1)));
+    return ReadStatements(scanner, window, openLibrary);
+}
+
+MeshResult CObjReader::ReadStatements(CObjScanner& scanner, CTextWindow& window, const ObjLibraryOpener& openLibrary)
+{
     try
     {
-        uint32_t material = AddMaterial(L"default", L"");
-        CObjElements elements;
-        std::wstring library;
-        CObjScanner scanner(text);
-        std::string_view keyword;
-        while (scanner.ReadToken(keyword, KEYWORD_CHARS))
+        CObjReading reading;
+        reading.material = AddMaterial(L"default", L"");
+        for (;;)
         {
-            if (keyword == "v")
+            // A statement that runs out of the window has changed nothing yet: it is read again
+            // once the window holds more. So is the skipping of the rest of its line.
+            const char* const statement = scanner.Position();
+            if (ReadStatement(scanner, reading) != MESH_OK)
             {
-                ReadFloats(scanner, elements.positions, 3);
+                FreeBuckets();
+                return MESH_E_OUTOFMEMORY;
             }
-            else if (keyword == "vt")
+            if (scanner.Starved())
             {
-                ReadFloats(scanner, elements.textureCoordinates, 2);
+                window.Refill(scanner, statement);
+                continue;
             }
-            else if (keyword == "vn")
+            if (scanner.Failed())
             {
-                ReadFloats(scanner, elements.normals, 3);
-            }
-            else if (keyword == "f")
-            {
-                MeshVertex corners[3] = {};
-                uint32_t keys[3] = {};
-                bool named = true;
-                for (int c = 0; c < 3 && !scanner.Failed(); ++c)
-                {
-                    CFaceReference reference;
-                    if (!ReadReference(scanner, reference))
-                    {
-                        break;
-                    }
-                    const uint64_t position = ResolveIndex(reference.position, elements.positions.size() / 3);
-                    keys[c] = uint32_t(position);
-                    named &= CopyElement(elements.positions, 3, position, corners[c].pos);
-                    if (reference.hasTexture)
-                    {
-                        named &= CopyElement(
-                            elements.textureCoordinates, 2,
-                            ResolveIndex(reference.texture, elements.textureCoordinates.size() / 2),
-                            corners[c].uv);
-                    }
-                    if (reference.hasNormal)
-                    {
-                        named &= CopyElement(elements.normals, 3,
-                                             ResolveIndex(reference.normal, elements.normals.size() / 3),
-                                             corners[c].normal);
-                    }
-                }
-                if (named && !scanner.Failed())
-                {
-                    uint32_t face[3];
-                    for (int c = 0; c < 3; ++c)
-                    {
-                        const int32_t index = FindOrAddVertex(keys[c], corners[c]);
-                        if (index < 0)
-                        {
-                            FreeBuckets();
-                            return MESH_E_OUTOFMEMORY;
-                        }
-                        face[c] = uint32_t(index);
-                    }
-                    // The material first and the three indices in one insertion at the end, which
-                    // either happens whole or not at all: when memory runs out, every face of the
-                    // index list still has its material.
-                    m_faceMaterials.push_back(material);
-                    m_indexData.insert(m_indexData.end(), face, face + 3);
-                }
-            }
-            else if (keyword == "mtllib")
-            {
-                std::string_view name;
-                if (scanner.ReadToken(name, LIBRARY_NAME_CHARS))
-                {
-                    library = Widen(name, LIBRARY_NAME_CHARS);
-                }
-            }
-            else if (keyword == "usemtl")
-            {
-                std::string_view name;
-                if (scanner.ReadToken(name, MATERIAL_NAME_CHARS))
-                {
-                    material = SelectMaterial(Widen(name, MATERIAL_NAME_CHARS));
-                }
+                break;
             }
             scanner.SkipLine();
+            while (scanner.Starved())
+            {
+                window.Refill(scanner, scanner.Position()); // where the skipping starts
+                scanner.SkipLine();
+            }
         }
         FreeBuckets();
         std::vector<uint8_t> libraryText;
-        if (!library.empty() && openLibrary && openLibrary(libraryText))
+        if (!reading.library.empty() && openLibrary && openLibrary(libraryText))
         {
             ReadMtlFile(libraryText);
         }
@@ -211,6 +224,127 @@ MeshResult CObjReader::ReadObjFile(std::span<const uint8_t> text, const ObjLibra
     {
         FreeBuckets();
         return MESH_E_OUTOFMEMORY;
+    }
+}
+
+MeshResult CObjReader::ReadStatement(CObjScanner& scanner, CObjReading& reading)
+{
+    std::string_view keyword;
+    if (!scanner.ReadToken(keyword, KEYWORD_CHARS))
+    {
+        return MESH_OK;
+    }
+    if (keyword == "v")
+    {
+        ReadFloats(scanner, reading.positions, 3);
+    }
+    else if (keyword == "vt")
+    {
+        ReadFloats(scanner, reading.textureCoordinates, 2);
+    }
+    else if (keyword == "vn")
+    {
+        ReadFloats(scanner, reading.normals, 3);
+    }
+    else if (keyword == "f")
+    {
+        return ReadFace(scanner, reading);
+    }
+    else if (keyword == "mtllib")
+    {
+        std::string_view name;
+        if (scanner.ReadToken(name, LIBRARY_NAME_CHARS))
+        {
+            reading.library = Widen(name, LIBRARY_NAME_CHARS);
+        }
+    }
+    else if (keyword == "usemtl")
+    {
+        std::string_view name;
+        if (scanner.ReadToken(name, MATERIAL_NAME_CHARS))
+        {
+            reading.material = SelectMaterial(Widen(name, MATERIAL_NAME_CHARS));
+        }
+    }
+    return MESH_OK;
+}
+
+// Everything it calls is inlined: the vertex search, the scanner and the lists' appending.
+[[gnu::flatten]] MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
+{
+    MeshVertex corners[3];
+    uint32_t keys[3];
+    bool named = true;
+    for (int c = 0; c < 3; ++c)
+    {
+        CFaceReference reference;
+        if (!ReadReference(scanner, reference))
+        {
+            return MESH_OK;
+        }
+        MeshVertex& corner = corners[c];
+        corner = MeshVertex{};
+        const uint64_t position = ResolveIndex(reference.position, reading.positions.size() / 3);
+        keys[c] = uint32_t(position);
+        named &= CopyElement(reading.positions, 3, position, corner.pos);
+        if (reference.hasTexture)
+        {
+            named &= CopyElement(reading.textureCoordinates, 2,
+                                 ResolveIndex(reference.texture, reading.textureCoordinates.size() / 2), corner.uv);
+        }
+        if (reference.hasNormal)
+        {
+            named &= CopyElement(reading.normals, 3, ResolveIndex(reference.normal, reading.normals.size() / 3),
+                                 corner.normal);
+        }
+    }
+    if (!named)
+    {
+        return MESH_OK;
+    }
+    if (reading.positions.size() / 3 >= m_positionBuckets.size()) [[unlikely]]
+    {
+        MakeRoomForFaces(reading.positions.size() / 3);
+    }
+    uint32_t face[3];
+    for (int c = 0; c < 3; ++c)
+    {
+        const int32_t index = FindOrAddVertex(keys[c], corners[c]);
+        if (index < 0)
+        {
+            return MESH_E_OUTOFMEMORY;
+        }
+        face[c] = uint32_t(index);
+    }
+    // The material first and the three indices at the end, which are added whole or not at all:
+    // when memory runs out, every face of the index list still has its material.
+    m_faceMaterials.push_back(reading.material);
+    if (m_indexData.capacity() - m_indexData.size() < 3) [[unlikely]]
+    {
+        m_indexData.reserve(std::max(2 * m_indexData.capacity(), m_indexData.size() + 3));
+    }
+    m_indexData.push_back(face[0]);
+    m_indexData.push_back(face[1]);
+    m_indexData.push_back(face[2]);
+    return MESH_OK;
+}
+
+void CObjReader::MakeRoomForFaces(size_t positions)
+{
+    // A closed triangle mesh has about as many vertices as positions and twice as many triangles.
+    // The room is only a guess, made when the faces start and doubled when more positions come:
+    // without memory for it, the lists grow as they are filled.
+    const size_t slots = std::max(positions + 1, 2 * m_positionBuckets.size());
+    try
+    {
+        m_positionBuckets.resize(slots, -1);
+        ReserveAtLeast(m_uniqueVertices, slots);
+        ReserveAtLeast(m_bucketEntries, slots);
+        ReserveAtLeast(m_faceMaterials, 2 * slots);
+        ReserveAtLeast(m_indexData, 6 * slots);
+    }
+    catch (const std::bad_alloc&)
+    {
     }
 }
 
@@ -228,6 +362,11 @@ int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
             }
         }
     }
+    return AddVertex(position, vertex);
+}
+
+int32_t CObjReader::AddVertex(uint32_t position, const MeshVertex& vertex)
+{
     if (m_uniqueVertices.size() >= size_t(INT32_MAX) || m_bucketEntries.size() >= size_t(INT32_MAX))
     {
         return -1;

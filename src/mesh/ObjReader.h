@@ -1,7 +1,8 @@
 // CObjReader: reads a Wavefront OBJ model and its MTL material library into the lists a mesh is
 // built from: unique vertices in order of first use, three indices and one material per triangle,
-// and the material table. The reading works on bytes (ReadObjFile with the file's bytes and a way
-// to open the library); ObjFiles.cpp finds and opens the model's files. No Direct3D here.
+// and the material table. The reading works on bytes (ReadObjFile with the whole text, or
+// ReadObjText with its pieces, and a way to open the library); ObjFiles.cpp finds the model's
+// files and reads the OBJ file in pieces. No Direct3D here.
 #pragma once
 
 #include "ObjTypes.h"
@@ -21,6 +22,15 @@ template <class T> void FreeList(std::vector<T>& list)
 
 // Reads the material library whole into `bytes`; false when it cannot be opened.
 using ObjLibraryOpener = std::function<bool(std::vector<uint8_t>& bytes)>;
+// Supplies the next piece of an OBJ text: writes at most `count` bytes at `to` and answers how
+// many; 0 at the end of the text (then it is not asked again).
+using ObjTextSource = std::function<size_t(char* to, size_t count)>;
+
+class CObjScanner;
+
+// The size of the buffer an OBJ file is read through: large enough that reading costs few calls,
+// small enough to stay in the processor's cache while its statements are read.
+inline constexpr size_t OBJ_TEXT_BUFFER = size_t(1) << 18;
 
 // The model the program shows, its folders below the folder it is found in, and its file names.
 inline constexpr wchar_t MODEL_NAME[] = L"pitch_fork";
@@ -42,6 +52,11 @@ public:
     // Reads an OBJ text, appending to the lists; the library is opened only when the text names one
     // ("mtllib") and is read after the geometry. MESH_OK or MESH_E_OUTOFMEMORY.
     MeshResult ReadObjFile(std::span<const uint8_t> text, const ObjLibraryOpener& openLibrary);
+    // The same for a text read piece by piece, as from a file: the pieces pass through one buffer
+    // of `bufferSize` bytes (more only for a statement longer than half of it), so the text is
+    // never in memory whole.
+    MeshResult ReadObjText(const ObjTextSource& source, const ObjLibraryOpener& openLibrary,
+                           size_t bufferSize = OBJ_TEXT_BUFFER);
     // Reads an MTL text into the materials that exist; it never makes one.
     MeshResult ReadMtlFile(std::span<const uint8_t> text);
 
@@ -66,6 +81,18 @@ public:
     std::filesystem::path m_textureFolder;
 
 private:
+    struct CObjReading;
+    class CTextWindow;
+
+    // Every statement of the text the scanner starts in, then the library.
+    MeshResult ReadStatements(CObjScanner& scanner, CTextWindow& window, const ObjLibraryOpener& openLibrary);
+    // One statement, without the rest of its line; MESH_E_OUTOFMEMORY when a vertex cannot be kept.
+    MeshResult ReadStatement(CObjScanner& scanner, CObjReading& reading);
+    MeshResult ReadFace(CObjScanner& scanner, CObjReading& reading);
+    // Bucket slots for every position read so far, and room in the lists for the faces to come.
+    void MakeRoomForFaces(size_t positions);
+    // The part of FindOrAddVertex that makes a new vertex.
+    int32_t AddVertex(uint32_t position, const MeshVertex& vertex);
     // Index of the material of this name, or of a new one that looks for a texture of its name.
     uint32_t SelectMaterial(const std::wstring& name);
     uint32_t AddMaterial(const std::wstring& name, const std::wstring& textureFile);

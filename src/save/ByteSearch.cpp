@@ -1,5 +1,5 @@
 // The plain Knuth-Morris-Pratt search and the hex decoder. The one-pass search that the loader
-// uses is in SampledSearch.cpp and must give the same results as FindBytes.
+// uses is in AnchoredSearch.cpp and must give the same results as FindBytes.
 #include "ByteSearch.h"
 
 #include <string_view>

@@ -15,6 +15,35 @@ int32_t FindBytes(const uint8_t* buffer, int32_t length, const uint8_t* pattern,
 std::vector<uint8_t> HexToBytes(std::string_view hex);
 
 // For each pattern, exactly what FindBytes returns for it from `start`, found in one pass over the
-// buffer: four-byte samples are filtered through a bitmap and candidates confirmed with memcmp.
+// buffer: positions are filtered sixteen at a time on anchor bytes and confirmed with memcmp.
+// `start` is 64-bit so that a start computed past INT32_MAX finds nothing rather than wrapping.
 std::vector<int32_t> FindFirstOfEach(std::span<const uint8_t> buffer, std::span<const std::vector<uint8_t>> patterns,
-                                     int32_t start);
+                                     int64_t start);
+
+// The same search over a buffer that is still being filled (a file being read), so that each part
+// is searched while it is still in the cache: Scan examines what the bytes so far allow, Finish
+// the rest. The results are exactly those of FindFirstOfEach on the whole buffer.
+class CFirstOccurrences
+{
+public:
+    CFirstOccurrences(std::vector<std::vector<uint8_t>> patterns, int64_t start);
+
+    // `soFar` is the buffer's first bytes; each call passes at least as many as the one before.
+    void Scan(std::span<const uint8_t> soFar) { Advance(soFar, false); }
+    // Examines the rest of the whole buffer and gives each pattern's result.
+    const std::vector<int32_t>& Finish(std::span<const uint8_t> buffer);
+
+    bool IsDone() const { return m_active.empty(); } // every pattern found: the results are final
+    const std::vector<int32_t>& Results() const { return m_results; }
+    int64_t Start() const { return m_start; }
+
+private:
+    // Examines positions as far as the filter's whole window lies in `bytes`; all when `whole`.
+    void Advance(std::span<const uint8_t> bytes, bool whole);
+
+    std::vector<std::vector<uint8_t>> m_patterns;
+    int64_t m_start;
+    int64_t m_next; // the first position not examined yet
+    std::vector<int32_t> m_active; // patterns not found yet
+    std::vector<int32_t> m_results;
+};

@@ -46,7 +46,7 @@ bool RecordFits(int64_t offset, size_t size)
     return offset >= 0 && offset + RECORD_SPAN <= static_cast<int64_t>(size);
 }
 
-int32_t DecodeCharacter(std::span<const uint8_t> data, CCharacterRecord& record)
+int64_t DecodeCharacter(std::span<const uint8_t> data, CCharacterRecord& record)
 {
     if (!RecordFits(record.m_offset, data.size()))
     {
@@ -79,7 +79,7 @@ int32_t DecodeCharacter(std::span<const uint8_t> data, CCharacterRecord& record)
     record.m_level = ReadInt32(p + OFFSET_LEVEL);
     record.m_money = ReadInt32(p + OFFSET_MONEY);
     record.m_experience = ReadInt32(p + OFFSET_EXPERIENCE);
-    return record.m_offset + RECORD_SEARCH_OFFSET;
+    return int64_t(record.m_offset) + RECORD_SEARCH_OFFSET;
 }
 
 void EncodeCharacter(const CCharacterRecord& record, std::span<uint8_t> data)

@@ -37,8 +37,9 @@ public:
 bool RecordFits(int64_t offset, size_t size);
 
 // Sets every numeric field except m_offset from the record's bytes; leaves m_name alone. Returns
-// m_offset + 1183, or -1 without touching the record when its bytes do not fit in the buffer.
-int32_t DecodeCharacter(std::span<const uint8_t> data, CCharacterRecord& record);
+// m_offset + 1183, or -1 without touching the record when its bytes do not fit in the buffer. The
+// result is 64-bit: for a record in the last kilobyte of a 2 GB file it lies beyond INT32_MAX.
+int64_t DecodeCharacter(std::span<const uint8_t> data, CCharacterRecord& record);
 
 // Writes the values back in place (not the level, not the name). Skill levels are clamped to
 // 0 .. 15. A record whose bytes do not fit in the buffer is not written at all.

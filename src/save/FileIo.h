@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,12 +16,18 @@ enum class FileReadStatus
     TooLarge    // more than INT32_MAX bytes
 };
 
-// Reads the whole file into `bytes` (cleared on any failure).
-FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
+// Called with the bytes read so far after each chunk of a file, while that chunk is in the cache.
+using FileChunkObserver = std::function<void(std::span<const uint8_t> soFar)>;
+
+// Reads the whole file into `bytes` (cleared on any failure), telling `onChunk` of its progress.
+FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                             const FileChunkObserver& onChunk = {});
 
 // Writes `bytes` to a temporary file beside `path`, flushes it, reads it back and compares, then
 // moves it over `path` in one step. On failure `path` is left as it was and the temporary file is
-// gone. Returns whether `path` now holds exactly `bytes`.
+// gone. Returns whether `path` now holds exactly `bytes`. First removes the temporary files of
+// `path` that earlier, killed saves left in its folder; the file of a save still in progress in
+// another instance is held by it (locked or unshared) and stays.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Copies the file at `from` as it is on disk to `to`, replacing an older `to` only once the copy is

@@ -1,5 +1,6 @@
-// File reading and atomic replacement on Windows, through the wide-character API only, so no
-// path ever passes through a code page. The POSIX counterpart is FileIoPosix.cpp.
+// File reading and atomic replacement on Windows, and the removal of temporary files that killed
+// saves left behind, through the wide-character API only, so no path ever passes through a code
+// page. The POSIX counterpart is FileIoPosix.cpp.
 #include "FileIo.h"
 #include "FileIoRead.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -94,17 +96,51 @@ bool WriteAndVerify(HANDLE file, std::span<const uint8_t> bytes)
            MatchesFile(file, bytes);
 }
 
-// Creates a new, unshared temporary file beside `path`; `temporary` receives its name.
-HANDLE CreateTemporaryFile(const std::filesystem::path& path, std::wstring& temporary)
+// A save of `name` writes "~NAME.N.tmp", N being a decimal number.
+bool IsTemporaryNameOf(std::wstring_view candidate, std::wstring_view name)
 {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(L".");
+    constexpr std::wstring_view SUFFIX = L".tmp";
+    const size_t prefix = name.size() + 2;
+    if (candidate.size() <= prefix + SUFFIX.size() || candidate[0] != L'~' ||
+        candidate.substr(1, name.size()) != name || candidate[prefix - 1] != L'.' || !candidate.ends_with(SUFFIX))
+    {
+        return false;
+    }
+    const std::wstring_view number = candidate.substr(prefix, candidate.size() - prefix - SUFFIX.size());
+    return std::all_of(number.begin(), number.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// Deletes the temporary files of `name` that killed saves left in `folder`. A writer holds its
+// temporary file open without sharing, so opening a file of a save still in progress for deletion
+// fails and that file stays.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::wstring& name)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW((folder / (L"~" + name + L".*.tmp")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+    {
+        return;
+    }
+    do
+    {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsTemporaryNameOf(found.cFileName, name))
+        {
+            // Closing the handle deletes the file.
+            CFileHandle leftover(::CreateFileW((folder / found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                               FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+// Creates a new, unshared temporary file for a save of `name` in `folder`; `temporary` receives
+// its name.
+HANDLE CreateTemporaryFile(const std::filesystem::path& folder, const std::wstring& name, std::wstring& temporary)
+{
     const DWORD seed = ::GetCurrentProcessId() * 7919u + ::GetTickCount();
     for (DWORD attempt = 0; attempt < 100; ++attempt)
     {
-        temporary =
-            (folder / (L"~" + path.filename().wstring() + L"." + std::to_wstring(seed + attempt) + L".tmp"))
-                .wstring();
+        temporary = (folder / (L"~" + name + L"." + std::to_wstring(seed + attempt) + L".tmp")).wstring();
         HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)
@@ -131,7 +167,8 @@ bool MoveIntoPlace(const std::wstring& temporary, const std::filesystem::path& p
 }
 } // namespace
 
-FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
+FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                             const FileChunkObserver& onChunk)
 {
     bytes.clear();
     CFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -141,18 +178,25 @@ FileReadStatus ReadWholeFile(const std::filesystem::path& path, std::vector<uint
     {
         return FileReadStatus::CannotRead;
     }
-    return ReadSizedFile(size.QuadPart, bytes,
-                         [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); });
+    return ReadSizedFile(
+        size.QuadPart, bytes, [](uint8_t*, size_t) {},
+        [&](uint8_t* data, size_t count) { return ReadFully(file.Get(), data, count); }, onChunk);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
 {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(L".");
+    const std::wstring name = path.filename().wstring();
+    RemoveLeftoverTemporaries(folder, name);
     std::wstring temporary;
-    CFileHandle file(CreateTemporaryFile(path, temporary));
+    CFileHandle file(CreateTemporaryFile(folder, name, temporary));
     if (!file.IsOpen())
     {
         return false;
     }
+    // ReplaceFileW needs the file closed. Should another instance's clean-up take it in the moment
+    // before the move, the move fails and so does this save, with `path` untouched.
     const bool written = WriteAndVerify(file.Get(), bytes);
     if (!file.Close() || !written || !MoveIntoPlace(temporary, path))
     {

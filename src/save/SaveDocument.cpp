@@ -50,21 +50,30 @@ bool CSaveDocument::LoadSaveFile(const std::filesystem::path& path)
     // Taken before reading, so that a write by the game during the read shows as a change later.
     const CFileStamp stamp = ReadFileStamp(path);
     std::vector<uint8_t> bytes;
-    const FileReadStatus status = ReadWholeFile(path, bytes);
+    CSaveScan scan;
+    const FileReadStatus status =
+        ReadWholeFile(path, bytes, [&](std::span<const uint8_t> soFar) { scan.Scan(soFar); });
     if (status != FileReadStatus::Ok)
     {
         ShowMessage(status == FileReadStatus::TooLarge ? MESSAGE_TOO_LARGE : MESSAGE_UNREADABLE);
         return false;
     }
-    return LoadSaveBytes(path, std::move(bytes), stamp);
+    return AdoptSave(path, std::move(bytes), stamp, scan);
 }
 
 bool CSaveDocument::LoadSaveBytes(const std::filesystem::path& path, std::vector<uint8_t> bytes,
                                   const CFileStamp& stamp)
 {
+    CSaveScan scan;
+    return AdoptSave(path, std::move(bytes), stamp, scan);
+}
+
+bool CSaveDocument::AdoptSave(const std::filesystem::path& path, std::vector<uint8_t> bytes, const CFileStamp& stamp,
+                              CSaveScan& scan)
+{
     CParsedSave save;
     save.m_data = std::move(bytes);
-    if (const std::wstring_view refusal = ParseSave(save); !refusal.empty())
+    if (const std::wstring_view refusal = ParseSave(save, scan); !refusal.empty())
     {
         ShowMessage(refusal);
         return false;

@@ -69,6 +69,9 @@ public:
     bool m_makeBackups = true;    // copy a file to FILE.bak before its first overwrite after a load
 
 private:
+    // LoadSaveBytes with the searches `scan` has begun while the file was read.
+    bool AdoptSave(const std::filesystem::path& path, std::vector<uint8_t> bytes, const CFileStamp& stamp,
+                   CSaveScan& scan);
     // Checks the overwrite of `target`, makes its backup, hands over the screen's edits, encodes
     // and writes m_data there; false when nothing was written.
     bool WriteSave(const std::filesystem::path& target);

@@ -33,6 +33,22 @@ std::vector<uint8_t> RecordMarker()
     return marker;
 }
 
+std::vector<std::vector<uint8_t>> Faces()
+{
+    std::vector<std::vector<uint8_t>> faces;
+    for (const CCompanionEntry& companion : COMPANIONS)
+    {
+        faces.push_back(HexToBytes(companion.m_face));
+    }
+    return faces;
+}
+
+// Where the companions are searched from: DecodeCharacter's result for the player's record.
+int64_t FaceSearchStart(int32_t markerEnd)
+{
+    return int64_t(markerEnd) + PLAYER_DISTANCE + RECORD_SEARCH_OFFSET;
+}
+
 // Position of the first zero byte at or after `from`, or -1.
 int64_t FindZero(const std::vector<uint8_t>& data, int64_t from)
 {
@@ -45,14 +61,14 @@ int64_t FindZero(const std::vector<uint8_t>& data, int64_t from)
 }
 
 // Magic, marker, name and header flag; on success the player's offset is set and its record fits.
-std::wstring_view LocatePlayer(CParsedSave& save)
+std::wstring_view LocatePlayer(CParsedSave& save, CSaveScan& scan)
 {
     const std::vector<uint8_t>& data = save.m_data;
     if (data.size() < MAGIC.size() || !std::equal(MAGIC.begin(), MAGIC.end(), data.begin()))
     {
         return MESSAGE_NOT_A_SAVE;
     }
-    const int32_t marker = FindFirstOfEach(data, std::array{RecordMarker()}, 0)[0];
+    const int32_t marker = scan.FinishMarker(data);
     if (marker < 0)
     {
         return MESSAGE_NOT_A_SAVE;
@@ -88,14 +104,9 @@ std::wstring_view LocatePlayer(CParsedSave& save)
 }
 
 // All fifteen faces are searched from the same start, so one pass gives every first occurrence.
-std::wstring_view LocateCompanions(CParsedSave& save, int32_t start)
+std::wstring_view LocateCompanions(CParsedSave& save, CSaveScan& scan, int64_t start)
 {
-    std::vector<std::vector<uint8_t>> faces;
-    for (const CCompanionEntry& companion : COMPANIONS)
-    {
-        faces.push_back(HexToBytes(companion.m_face));
-    }
-    const std::vector<int32_t> found = FindFirstOfEach(save.m_data, faces, start);
+    const std::vector<int32_t>& found = scan.FinishFaces(save.m_data, start);
 
     for (int position = 1; position <= COMPANION_COUNT; ++position)
     {
@@ -105,7 +116,7 @@ std::wstring_view LocateCompanions(CParsedSave& save, int32_t start)
         }
         CCharacterRecord& companion = save.m_companions[position];
         companion.m_name = COMPANIONS[position - 1].m_name;
-        companion.m_offset = found[position - 1] - RECORD_FACE_END;
+        companion.m_offset = int32_t(int64_t(found[position - 1]) - RECORD_FACE_END);
         if (DecodeCharacter(save.m_data, companion) < 0)
         {
             return MESSAGE_DAMAGED;
@@ -115,15 +126,44 @@ std::wstring_view LocateCompanions(CParsedSave& save, int32_t start)
 }
 } // namespace
 
-std::wstring_view ParseSave(CParsedSave& save)
+CSaveScan::CSaveScan() : m_marker({RecordMarker()}, 0) {}
+
+void CSaveScan::Scan(std::span<const uint8_t> soFar)
+{
+    m_marker.Scan(soFar);
+    if (m_marker.IsDone() && !m_faces && m_marker.Results()[0] >= 0)
+    {
+        m_faces.emplace(Faces(), FaceSearchStart(m_marker.Results()[0]));
+    }
+    if (m_faces)
+    {
+        m_faces->Scan(soFar);
+    }
+}
+
+int32_t CSaveScan::FinishMarker(std::span<const uint8_t> data)
+{
+    return m_marker.Finish(data)[0];
+}
+
+const std::vector<int32_t>& CSaveScan::FinishFaces(std::span<const uint8_t> data, int64_t start)
+{
+    if (!m_faces || m_faces->Start() != std::max<int64_t>(start, 0))
+    {
+        m_faces.emplace(Faces(), start);
+    }
+    return m_faces->Finish(data);
+}
+
+std::wstring_view ParseSave(CParsedSave& save, CSaveScan& scan)
 {
     if (save.m_data.size() > size_t(INT32_MAX))
     {
         return MESSAGE_TOO_LARGE;
     }
-    if (const std::wstring_view refusal = LocatePlayer(save); !refusal.empty())
+    if (const std::wstring_view refusal = LocatePlayer(save, scan); !refusal.empty())
     {
         return refusal;
     }
-    return LocateCompanions(save, DecodeCharacter(save.m_data, save.m_player));
+    return LocateCompanions(save, scan, DecodeCharacter(save.m_data, save.m_player));
 }

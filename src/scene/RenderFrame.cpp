@@ -6,6 +6,7 @@
 
 #include "GuiFrame.h"
 #include "Clock.h"
+#include "StartupTrace.h"
 #include "TheDocument.h"
 
 namespace
@@ -49,13 +50,24 @@ void CMainFrame::RenderFrame()
             D3DXMATRIX world;
             D3DXMatrixRotationX(&world, static_cast<float>(GuiTickCount() / 1000.0));
             m_device->SetTransform(D3DTS_WORLD, &world);
+            BuildModelOnce();
             DrawModel(m_model);
         }
         break;
     }
+    if (loaded)
+    {
+        // The first time, mostly the page's texts drawn into their caches.
+        TraceStartupStep("page pass");
+    }
     ProcessFrame(&m_commonGui, m_typedText, m_leftButton, m_mouseX, m_mouseY);
     m_device->EndScene();
     const HRESULT presented = DeviceState(PresentFrame());
+    if (loaded)
+    {
+        EndStartupTrace("frame");
+    }
+    BuildModelOnce();
     EndFrameInput();
     m_inFrame = false;
     if (presented == D3DERR_DEVICELOST || presented == D3DERR_DEVICEREMOVED ||

@@ -161,14 +161,15 @@ void CMainFrame::CreateDeviceObjects()
     SetSceneStates();
 }
 
-// Everything else made on the device: the containers' images, fonts and sprites, the title and
-// the model.
+// Everything else made on the device: the containers' images (and the cache sharing them), fonts
+// and sprites, the title and the model.
 void CMainFrame::DetachDeviceObjects()
 {
     for (CRVDXGui* gui : {&m_commonGui, &m_mainPageGui, &m_characterPageGui, &m_itemsPageGui})
     {
         gui->DetachDevice();
     }
+    m_images.Release();
     ReleaseCom(m_titleMesh);
     m_model.ReleaseAll();
 }
@@ -180,5 +181,5 @@ void CMainFrame::AttachDeviceObjects()
         gui->AttachDevice(m_device);
     }
     InitTitle();
-    m_model.Build(m_device);
+    m_modelTried = false; // built again after the next frame, as at start-up
 }

@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 
 #include "ComRelease.h"
+#include "StartupTrace.h"
 #include "resource.h"
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -47,7 +48,9 @@ void CMainFrame::SetUpScene()
     // Showing or hiding alike: the null test alone makes the set-up happen once.
     if (!m_d3d)
     {
+        TraceStartupStep("window shown");
         InitDirect3D();
+        TraceStartupStep("device");
         InitScene();
         OnSetCursor();
     }
@@ -71,6 +74,7 @@ LRESULT CMainFrame::OnDestroy(WPARAM wParam, LPARAM lParam)
 {
     ReleaseCom(m_titleMesh);
     m_model.ReleaseAll();
+    m_images.Release();
     ReleaseCom(m_presentCopy);
     ReleaseCom(m_device);
     DestroyDeviceWindow();

@@ -242,12 +242,26 @@ TEST_F(SceneItemsTest, TheTitleIsOneLitSolidTheSameOnEveryBuild)
     DeleteDC(dc);
 }
 
+// The model is not needed before the items page: it is built once, after the first frame.
+TEST_F(SceneItemsTest, TheModelIsBuiltOnceAfterTheFirstFrame)
+{
+    EXPECT_EQ(m_frame.m_model.m_builtMesh, nullptr);
+    LoadFixture({});
+    EXPECT_EQ(m_frame.m_model.m_builtMesh, nullptr);
+    Frame(0);
+    ID3DXMesh* built = m_frame.m_model.m_builtMesh;
+    ASSERT_NE(built, nullptr) << "the pitch fork is copied beside the test";
+    m_frame.GoToPage(2);
+    Frame(0);
+    EXPECT_EQ(m_frame.m_model.m_builtMesh, built);
+}
+
 TEST_F(SceneItemsTest, TheItemsPageShowsThePitchForkTurningAboutX)
 {
+    LoadFixture({});
+    Frame(0); // the main page leaves light, material and states in the device; the model follows
     ASSERT_NE(m_frame.m_model.m_builtMesh, nullptr) << "the pitch fork is copied beside the test";
     ASSERT_EQ(m_frame.m_model.m_materialTable.size(), 4u);
-    LoadFixture({});
-    Frame(0); // the main page leaves light, material and states in the device
     m_frame.GoToPage(2);
     const CFrameImage flat = Frame(0);
     const CFrameImage turned = Frame(1500);

@@ -1,8 +1,10 @@
-// The container's resources: fonts and their fallback faces, styles, quads, the background,
-// emptying the character list, and releasing everything without leaving a COM reference.
+// The container's resources: fonts and their fallback faces, styles, quads, the background, the
+// images shared through a cache, emptying the character list, and releasing everything without
+// leaving a COM reference.
 #include "GuiFixture.h"
 
 #include "FontFallback.h"
+#include "GuiImages.h"
 #include "ImageIds.h"
 
 namespace
@@ -134,6 +136,49 @@ TEST_F(ContainerTest, BackgroundCoversTheCanvasBelowTheOriginAndIsReplacedWhole)
     EXPECT_EQ(first->Release(), 0u);
     EXPECT_EQ(firstQuad->Release(), 0u);
     EXPECT_NE(m_gui.m_background, nullptr);
+}
+
+TEST_F(ContainerTest, ContainersSharingAnImageCacheMakeEachImageOnce)
+{
+    CGuiImageCache images;
+    CRVDXGui other;
+    other.m_device = s_device;
+    m_gui.m_images = other.m_images = &images;
+    m_gui.SetBackground(IDR_ATLAS);
+    int style = -1;
+    m_gui.AddStyle(IDR_ATLAS, 96, 18, nullptr, nullptr, style);
+    other.AddStyle(IDR_ATLAS, 48, 14, nullptr, nullptr, style);
+    // A look of the button's own image borrows the button's texture.
+    m_gui.AddButton(IDR_LOGO_NORMAL, nullptr, 9, nullptr, RECT{0, 0, 88, 33}, IDR_LOGO_NORMAL, nullptr,
+                    IDR_LOGO_HOVER, 0, 0, -1);
+    IDirect3DTexture9* atlas = m_gui.m_background;
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(m_gui.m_styles[0].m_texture, atlas);
+    EXPECT_EQ(other.m_styles[0].m_texture, atlas);
+    EXPECT_EQ(atlas->GetLevelCount(), 1u) << "nothing draws the images smaller";
+    D3DSURFACE_DESC desc = {};
+    ASSERT_EQ(atlas->GetLevelDesc(0, &desc), D3D_OK);
+    EXPECT_EQ(desc.Width, 1024u);
+    const CRVDXGUIControl& button = *m_gui.m_controls.back();
+    ASSERT_NE(button.m_texture, nullptr);
+    EXPECT_EQ(button.m_pressedTexture, button.m_texture);
+    EXPECT_NE(button.m_hoverTexture, button.m_texture);
+
+    // Every holder gives back its own reference; the last one frees the texture.
+    std::vector<IUnknown*> held = {atlas, button.m_texture, button.m_hoverTexture};
+    for (IUnknown* object : held)
+    {
+        object->AddRef();
+    }
+    m_gui.ReleaseAll();
+    other.ReleaseAll();
+    images.Release();
+    for (size_t i = 0; i < held.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(held[i]->Release(), 0u);
+    }
+    m_gui.m_images = nullptr;
 }
 
 TEST_F(ContainerTest, ClearListLabelsEmptiesOnlyListLabelsAndThePassSkipsThem)

@@ -1,11 +1,12 @@
 // Tests of the OBJ and MTL reader from inline texts: vertices, indices and materials, the face
-// forms, comments and unknown statements, the library, broken references and long tokens, and the
-// search for the model's files.
+// forms, comments and unknown statements, the library, broken references and long tokens, a text
+// read piece by piece, and the search for the model's files.
 #include <gtest/gtest.h>
 
 #include "ObjReader.h"
 #include "SaveTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -278,9 +279,72 @@ TEST(ObjReader, BytesAboveAsciiAreCharactersOfTheirOwnValue)
     EXPECT_EQ(reader.m_materialTable[1]->m_materialName, L"caf\u00E9");
 }
 
+// Reads `obj` through a buffer of `bufferSize` bytes, handed over at most 7 bytes at a time; the
+// library is `mtl`.
+MeshResult ReadInPieces(CObjReader& reader, const std::string& obj, size_t bufferSize, const std::string& mtl)
+{
+    size_t offset = 0;
+    return reader.ReadObjText(
+        [&](char* to, size_t count)
+        {
+            const size_t n = std::min({count, size_t(7), obj.size() - offset});
+            obj.copy(to, n, offset);
+            offset += n;
+            return n;
+        },
+        [&](std::vector<uint8_t>& bytes)
+        {
+            bytes.assign(mtl.begin(), mtl.end());
+            return true;
+        },
+        bufferSize);
+}
+
+TEST(ObjReader, ATextReadInPiecesGivesWhatTheWholeTextGives)
+{
+    // Statements that run past the end of the buffer in every way: numbers, indices, slashes, long
+    // names, long lines, a failed number at the very end, and one statement longer than the
+    // reader's buffer, which must grow for it.
+    const std::string spaces(600000, ' ');
+    const std::string texts[] = {
+        SQUARE + "mtllib lib\nusemtl " + std::string(300, 'w') + "\nf 1/1/1 2/2/2 3/3/3\nf -1//-2 2//1 3//4 1\n"
+                 "g " + std::string(1500, 'x') + " f 1 2 3\r\nv 1.000000000000000000001 2e-3 -0.12345678\n"
+                 "f 4 3 2\nusemtl b\nf 1/2 2/3 4/4",
+        SQUARE + "v 1e" + spaces + "f 1 2 3\n",
+        SQUARE + "f 1 2\n",
+        "v" + spaces + "1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\nf 3 2 1\n",
+    };
+    const std::string mtl = "newmtl b\nmap_Kd bark\n";
+    for (size_t t = 0; t < std::size(texts); ++t)
+    {
+        CObjReader whole;
+        ASSERT_EQ(Read(whole, texts[t], mtl).result, MESH_OK);
+        for (size_t buffer : {size_t(1), size_t(3), size_t(8), size_t(100), OBJ_TEXT_BUFFER})
+        {
+            SCOPED_TRACE(testing::Message() << "text " << t << ", buffer of " << buffer);
+            CObjReader pieces;
+            ASSERT_EQ(ReadInPieces(pieces, texts[t], buffer, mtl), MESH_OK);
+            EXPECT_EQ(pieces.m_indexData, whole.m_indexData);
+            EXPECT_EQ(pieces.m_faceMaterials, whole.m_faceMaterials);
+            ASSERT_EQ(pieces.m_uniqueVertices.size(), whole.m_uniqueVertices.size());
+            for (size_t i = 0; i < whole.m_uniqueVertices.size(); ++i)
+            {
+                ExpectVertex(pieces.m_uniqueVertices[i], whole.m_uniqueVertices[i]);
+            }
+            ASSERT_EQ(pieces.m_materialTable.size(), whole.m_materialTable.size());
+            for (size_t i = 0; i < whole.m_materialTable.size(); ++i)
+            {
+                EXPECT_EQ(pieces.m_materialTable[i]->m_materialName, whole.m_materialTable[i]->m_materialName);
+                EXPECT_EQ(pieces.m_materialTable[i]->m_textureFile, whole.m_materialTable[i]->m_textureFile);
+            }
+        }
+    }
+}
+
 TEST(ObjFiles, TheModelComesFromTheFirstFolderThatHoldsIt)
 {
     CTempFolder empty(u8"空");
+    std::filesystem::create_directories(empty.m_path / "meshes" / "pitch_fork.obj"); // a folder: passed over
     CTempFolder program(u8"程序文件夹");
     std::filesystem::create_directories(program.m_path / "meshes");
     const std::string obj = SQUARE + "mtllib other.mtl\nusemtl wood\nf 1 2 3\n";

@@ -1,6 +1,6 @@
 // Tests of the reader's number scanning: floats must come out bit for bit as std::from_chars
 // reads them, whether they take the quick exact division or the general conversion, and face
-// indices must keep their value and overflow rule at the edges of the eight-byte steps.
+// indices must keep their value and overflow rule on both sides of the 18 digits read unchecked.
 #include <gtest/gtest.h>
 
 #include "ObjScanner.h"
@@ -84,6 +84,11 @@ TEST(ObjScanner, FloatsAtTheEdgesOfTheExactDivisionMatchFromChars)
         "12345678.9",
         "123456789.",
         "99999999999999999999.25",
+        "0.000000001",
+        "000000000000000016.7",
+        "0000000000000000016.7",
+        "1.000000000000000001",
+        "0000000000000000000001",
     };
     for (const char* number : numbers)
     {
@@ -109,7 +114,7 @@ TEST(ObjScanner, RandomDecimalsMatchFromChars)
     }
 }
 
-TEST(ObjScanner, IndicesKeepTheirValueAcrossTheEightByteSteps)
+TEST(ObjScanner, IndicesKeepTheirValueAndOverflowRuleAtEveryLength)
 {
     const struct
     {
@@ -122,6 +127,8 @@ TEST(ObjScanner, IndicesKeepTheirValueAcrossTheEightByteSteps)
         {"123456789 ", true, 123456789},
         {"-00000000000000000042", true, -42},
         {"+99999999", true, 99999999},
+        {"999999999999999999", true, 999999999999999999},
+        {"0000000000000000000000000000007 ", true, 7},
         {"9223372036854775807", true, INT64_MAX},
         {"-9223372036854775807 1", true, -INT64_MAX},
         {"9223372036854775808", false, 0},

@@ -1,5 +1,6 @@
-// Tests of FindBytes (the KMP reference), HexToBytes, and of FindFirstOfEach against FindBytes on
-// varied data: noise, long runs of 00 and FF, decoys of the marker's unit, planted occurrences.
+// Tests of FindBytes (the KMP reference), HexToBytes, and of FindFirstOfEach (whole or fed piece by
+// piece) against FindBytes on varied data: noise, long runs of 00 and FF, decoys of the marker's
+// unit, planted occurrences.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -151,6 +152,14 @@ TEST(FindFirstOfEach, GivesExactlyWhatFindBytesGives)
             SCOPED_TRACE(testing::Message() << "round " << round << ", size " << size << ", start " << start);
             const std::vector<int32_t> fast = FindFirstOfEach(buffer, patterns, start);
             ASSERT_EQ(fast.size(), patterns.size());
+            // The same search fed the buffer piece by piece, as a file being read.
+            CFirstOccurrences pieces(patterns, start);
+            const size_t step = 1 + random() % 3000;
+            for (size_t fed = step; fed < buffer.size(); fed += step)
+            {
+                pieces.Scan({buffer.data(), fed});
+            }
+            ASSERT_EQ(pieces.Finish(buffer), fast) << "fed " << step << " bytes at a time";
             for (size_t k = 0; k < patterns.size(); ++k)
             {
                 ASSERT_EQ(fast[k], Plain(buffer, patterns[k], std::max(start, 0))) << "pattern " << k;
@@ -173,4 +182,21 @@ TEST(FindFirstOfEach, FindsOccurrencesAtBothEndsOfTheBuffer)
     }
     std::copy(marker.begin(), marker.end(), buffer.begin());
     EXPECT_EQ(FindFirstOfEach(buffer, std::array{marker}, 0)[0], 48);
+}
+
+// A start computed past INT32_MAX (a record at the very end of a 2 GB save) finds nothing; it must
+// never wrap round and search from the beginning.
+TEST(FindFirstOfEach, FindsNothingFromAStartPastInt32)
+{
+    const std::vector<std::vector<uint8_t>> patterns = {Marker(), HexToBytes(COMPANIONS[0].m_face), {0x00}};
+    std::vector<uint8_t> buffer;
+    for (const std::vector<uint8_t>& pattern : patterns)
+    {
+        buffer.insert(buffer.end(), pattern.begin(), pattern.end());
+    }
+    for (int64_t start : {int64_t(INT32_MAX) + 1, int64_t(INT32_MAX) + 871, int64_t(UINT32_MAX) + 1})
+    {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(FindFirstOfEach(buffer, patterns, start), std::vector<int32_t>(patterns.size(), -1));
+    }
 }

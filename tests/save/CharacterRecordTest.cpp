@@ -7,6 +7,7 @@
 #include "CharacterRecord.h"
 #include "SaveTestSupport.h"
 #include "SkillNames.h"
+#include "SparseBuffer.h"
 
 namespace
 {
@@ -214,5 +215,36 @@ TEST(CharacterRecord, RecordPastTheEndIsNeitherReadNorWritten)
         record.m_strength = 77;
         EncodeCharacter(record, b);
         EXPECT_EQ(b == original, !row.fits);
+    }
+}
+
+// In the largest save there can be, a record in the last kilobyte puts the companions' search start
+// past INT32_MAX: it must come back as that 64-bit position, not wrapped round to a negative one.
+TEST(CharacterRecord, ARecordAtTheEndOfA2GBSaveGivesItsSearchStartIn64Bits)
+{
+    const CSparseBuffer big(size_t(INT32_MAX));
+    ASSERT_TRUE(big.IsValid());
+    const std::span<uint8_t> b = big.Bytes();
+    const struct
+    {
+        int32_t offset;
+        int64_t searchStart;
+    } rows[] = {{INT32_MAX - 1000, int64_t(INT32_MAX) + 183}, {INT32_MAX - 312, int64_t(INT32_MAX) + 871},
+                {INT32_MAX - 311, -1}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "offset " << row.offset);
+        CCharacterRecord record;
+        record.m_offset = row.offset;
+        record.m_agility = 77;
+        EXPECT_EQ(DecodeCharacter(b, record), row.searchStart);
+        EXPECT_EQ(record.m_agility, row.searchStart < 0 ? 77 : 0);
+        record.m_money = -2;
+        EncodeCharacter(record, b);
+        if (row.searchStart >= 0)
+        {
+            EXPECT_EQ(b[size_t(row.offset) + 304], 0xFE);
+            EXPECT_EQ(b[size_t(row.offset) + 307], 0xFF);
+        }
     }
 }

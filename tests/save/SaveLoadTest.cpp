@@ -292,6 +292,25 @@ TEST_F(SaveLoad, UsesTheOpenDialogAndDoesNothingWhenItIsCancelled)
     EXPECT_TRUE(m_host.m_messages.empty());
 }
 
+// A file is read and searched a megabyte at a time: records and faces across those pieces, and the
+// marker far into the file, are found exactly as in memory.
+TEST_F(SaveLoad, LoadsALargeFileReadPieceByPiece)
+{
+    CTempFolder folder;
+    const std::filesystem::path path = folder / u8"large.sav";
+    CFixtureOptions options = MakeFixtureOptions(13);
+    options.m_size = int64_t(9) << 20;
+    options.m_decoyRuns = 7;
+    const CFixtureSave save = BuildFixtureSave(options);
+    WriteBytes(path, save.m_bytes);
+    ASSERT_TRUE(m_document.LoadSaveFile(path));
+    EXPECT_EQ(m_document.m_player.m_offset, save.m_recordOffsets[0]);
+    for (int i = 1; i <= 15; ++i)
+    {
+        EXPECT_EQ(m_document.m_companions[i].m_offset, save.m_recordOffsets[i]) << "companion " << i;
+    }
+}
+
 TEST_F(SaveLoad, RefusesFilesOverTwoGigabytes)
 {
     CTempFolder folder;

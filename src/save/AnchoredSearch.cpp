@@ -1,0 +1,252 @@
+// One pass that finds the first occurrence of each of several patterns (FindFirstOfEach).
+// Sixteen positions at a time are filtered with SSE2 on a few anchor bytes of each pattern, and
+// only the positions that pass are compared in full. Anchors avoid 00 and FF, which fill saves,
+// and sit at the end of a pattern where they can, so that data holding a pattern with only its
+// last byte changed fails the filter; a lone pattern (the record marker) gets up to four.
+#include "ByteSearch.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr int64_t BLOCK = 16; // positions filtered at once
+
+struct CAnchor
+{
+    int32_t m_offset;
+    uint8_t m_byte;
+
+    bool operator==(const CAnchor&) const = default;
+};
+
+bool IsFillerByte(uint8_t byte)
+{
+    return byte == 0x00 || byte == 0xFF;
+}
+
+// The offset of the first byte at or after `from` that differs from the byte before it; without
+// one, `from` or the last offset, whichever is smaller.
+int32_t EdgeFrom(const std::vector<uint8_t>& pattern, int32_t from)
+{
+    const auto m = int32_t(pattern.size());
+    for (auto x = std::max(from, 1); x < m; ++x)
+    {
+        if (pattern[size_t(x)] != pattern[size_t(x) - 1])
+        {
+            return x;
+        }
+    }
+    return std::min(from, m - 1);
+}
+
+// The anchors of one pattern, the first being the one positions are confirmed by: its last byte
+// that is neither 00 nor FF (or its last byte). A lone pattern (the record marker) also gets both
+// bytes of the first place where its value changes and the last such place: data made of the
+// pattern's own repeating units then rarely passes them all, since anything that breaks a run of
+// units shifts the bytes after it off one of those edges.
+std::vector<CAnchor> ChooseAnchors(const std::vector<uint8_t>& pattern, bool lone)
+{
+    const auto m = int32_t(pattern.size());
+    int32_t primary = m - 1;
+    while (primary > 0 && IsFillerByte(pattern[size_t(primary)]))
+    {
+        --primary;
+    }
+    if (IsFillerByte(pattern[size_t(primary)]))
+    {
+        primary = m - 1;
+    }
+    std::vector<CAnchor> anchors = {{primary, pattern[size_t(primary)]}};
+    if (lone)
+    {
+        int32_t lastEdge = m - 1;
+        while (lastEdge > 0 && pattern[size_t(lastEdge)] == pattern[size_t(lastEdge) - 1])
+        {
+            --lastEdge;
+        }
+        const int32_t firstEdge = EdgeFrom(pattern, 1);
+        const std::vector<int32_t> offsets = {std::max(firstEdge - 1, 0), firstEdge, lastEdge};
+        for (int32_t offset : offsets)
+        {
+            const CAnchor anchor{offset, pattern[size_t(offset)]};
+            if (std::find(anchors.begin(), anchors.end(), anchor) == anchors.end())
+            {
+                anchors.push_back(anchor);
+            }
+        }
+    }
+    return anchors;
+}
+
+// The filter over the patterns still unfound: a position passes when, for every anchor class,
+// one of the class's anchors matches. Each pattern's own anchors are one member of each class.
+class CAnchorFilter
+{
+public:
+    CAnchorFilter(std::span<const std::vector<uint8_t>> patterns, const std::vector<int32_t>& active)
+    {
+        const bool lone = active.size() == 1;
+        for (int32_t k : active)
+        {
+            const std::vector<CAnchor> anchors = ChooseAnchors(patterns[size_t(k)], lone);
+            m_classes.resize(std::max(m_classes.size(), anchors.size()));
+            for (size_t c = 0; c < anchors.size(); ++c)
+            {
+                AddToClass(m_classes[c], anchors[c], k);
+            }
+            m_reach = std::max(m_reach, int64_t(patterns[size_t(k)].size()));
+        }
+        for (const CClass& anchorClass : m_classes)
+        {
+            for (const CMember& member : anchorClass)
+            {
+                m_terms.push_back({_mm_set1_epi8(char(member.m_anchor.m_byte)), member.m_anchor.m_offset, false});
+            }
+            m_terms.back().m_closesClass = true;
+        }
+    }
+
+    // Bit i set: position p + i may start an occurrence. Needs p + 16 + Reach() <= buffer length.
+    unsigned Candidates(const uint8_t* data, int64_t p) const
+    {
+        __m128i all = _mm_set1_epi8(-1);
+        __m128i any = _mm_setzero_si128();
+        for (const CTerm& term : m_terms)
+        {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + term.m_offset));
+            any = _mm_or_si128(any, _mm_cmpeq_epi8(bytes, term.m_needle));
+            if (term.m_closesClass)
+            {
+                all = _mm_and_si128(all, any);
+                any = _mm_setzero_si128();
+            }
+        }
+        return unsigned(_mm_movemask_epi8(all));
+    }
+
+    // Calls `confirm(k)` for each pattern whose first anchor matches at p.
+    template <typename Confirm>
+    void ForEachAnchored(const uint8_t* data, int64_t p, int64_t length, Confirm confirm) const
+    {
+        for (const CMember& member : m_classes.front())
+        {
+            const int64_t at = p + member.m_anchor.m_offset;
+            if (at < length && data[at] == member.m_anchor.m_byte)
+            {
+                std::for_each(member.m_patterns.begin(), member.m_patterns.end(), confirm);
+            }
+        }
+    }
+
+    int64_t Reach() const { return m_reach; }
+
+private:
+    struct CMember
+    {
+        CAnchor m_anchor;
+        std::vector<int32_t> m_patterns;
+    };
+    // One comparison of the filter: sixteen bytes at the anchor's offset against its byte.
+    struct CTerm
+    {
+        __m128i m_needle; // the anchor's byte sixteen times
+        int32_t m_offset;
+        bool m_closesClass;
+    };
+    using CClass = std::vector<CMember>;
+
+    static void AddToClass(CClass& anchorClass, const CAnchor& anchor, int32_t k)
+    {
+        auto member = std::find_if(anchorClass.begin(), anchorClass.end(),
+                                   [&](const CMember& m) { return m.m_anchor == anchor; });
+        if (member == anchorClass.end())
+        {
+            anchorClass.push_back({anchor, {}});
+            member = anchorClass.end() - 1;
+        }
+        member->m_patterns.push_back(k);
+    }
+
+    std::vector<CClass> m_classes;
+    std::vector<CTerm> m_terms;
+    int64_t m_reach = 0;
+};
+} // namespace
+
+std::vector<int32_t> FindFirstOfEach(std::span<const uint8_t> buffer, std::span<const std::vector<uint8_t>> patterns,
+                                     int64_t start)
+{
+    CFirstOccurrences search({patterns.begin(), patterns.end()}, start);
+    return search.Finish(buffer);
+}
+
+CFirstOccurrences::CFirstOccurrences(std::vector<std::vector<uint8_t>> patterns, int64_t start)
+    : m_patterns(std::move(patterns)), m_start(std::max<int64_t>(start, 0)), m_next(m_start),
+      m_results(m_patterns.size(), -1)
+{
+    for (size_t k = 0; k < m_patterns.size(); ++k)
+    {
+        if (!m_patterns[k].empty())
+        {
+            m_active.push_back(int32_t(k));
+        }
+    }
+}
+
+const std::vector<int32_t>& CFirstOccurrences::Finish(std::span<const uint8_t> buffer)
+{
+    Advance(buffer, true);
+    m_active.clear();
+    return m_results;
+}
+
+// Positions are examined in ascending order, so the first confirmed one of a pattern is its first
+// occurrence; the filter is rebuilt for the rest whenever one is found.
+void CFirstOccurrences::Advance(std::span<const uint8_t> bytes, bool whole)
+{
+    const auto length = int64_t(bytes.size());
+    const uint8_t* data = bytes.data();
+    bool found = false;
+    auto confirm = [&](int64_t p)
+    {
+        return [&, p](int32_t k)
+        {
+            const std::vector<uint8_t>& pattern = m_patterns[size_t(k)];
+            if (m_results[size_t(k)] < 0 && p + int64_t(pattern.size()) <= length &&
+                data[p] == pattern.front() && data[p + int64_t(pattern.size()) - 1] == pattern.back() &&
+                std::memcmp(data + p, pattern.data(), pattern.size()) == 0)
+            {
+                m_results[size_t(k)] = int32_t(p + int64_t(pattern.size()));
+                found = true;
+            }
+        };
+    };
+    while (!m_active.empty() && m_next < length)
+    {
+        const CAnchorFilter filter(m_patterns, m_active);
+        found = false;
+        // A whole block's candidates, and their patterns, lie inside the bytes so far.
+        for (; !found && m_next + BLOCK + filter.Reach() <= length; m_next += BLOCK)
+        {
+            for (unsigned bits = filter.Candidates(data, m_next); bits != 0; bits &= bits - 1)
+            {
+                const int64_t candidate = m_next + __builtin_ctz(bits);
+                filter.ForEachAnchored(data, candidate, length, confirm(candidate));
+            }
+        }
+        // The last positions, too close to the end for a whole block, one at a time once the
+        // buffer is complete.
+        for (; whole && !found && m_next < length && m_next + BLOCK + filter.Reach() > length; ++m_next)
+        {
+            filter.ForEachAnchored(data, m_next, length, confirm(m_next));
+        }
+        std::erase_if(m_active, [&](int32_t k) { return m_results[size_t(k)] >= 0; });
+        if (!found && !whole)
+        {
+            return;
+        }
+    }
+}
