@@ -7,18 +7,20 @@
 
 #include <d3dx9tex.h>
 
-#include <unordered_set>
+#include <vector>
 
 namespace
 {
-// Calls `visit` with every texture field of the container. Fields may share a texture (a
-// control's pressed and hover looks borrow its normal one, a list box's thumb its track).
+// Calls `visit(field, owner)` with every texture field of the container. A field with an owner
+// borrows the owner's texture when it holds the same one (a control's pressed and hover looks
+// its normal one, a list box's thumb its track) and owns a reference of its own otherwise;
+// owners come first.
 template <class Visit> void ForEachTextureField(CRVDXGui& gui, Visit visit)
 {
-    visit(gui.m_background);
+    visit(gui.m_background, nullptr);
     for (CRVDXGUIStyle& style : gui.m_styles)
     {
-        visit(style.m_texture);
+        visit(style.m_texture, nullptr);
     }
     for (const auto& control : gui.m_controls)
     {
@@ -26,13 +28,13 @@ template <class Visit> void ForEachTextureField(CRVDXGui& gui, Visit visit)
         {
             continue;
         }
-        visit(control->m_texture);
-        visit(control->m_pressedTexture);
-        visit(control->m_hoverTexture);
+        visit(control->m_texture, nullptr);
+        visit(control->m_pressedTexture, &control->m_texture);
+        visit(control->m_hoverTexture, &control->m_texture);
         if (auto* listBox = dynamic_cast<CRVDXGUIListBox*>(control.get()))
         {
-            visit(listBox->m_trackTexture);
-            visit(listBox->m_thumbTexture);
+            visit(listBox->m_trackTexture, nullptr);
+            visit(listBox->m_thumbTexture, &listBox->m_trackTexture);
         }
     }
 }
@@ -99,18 +101,21 @@ void CRVDXGui::CreateDeviceObjects()
 void CRVDXGui::DetachDevice()
 {
     m_detachedTextures.clear();
-    std::unordered_set<IDirect3DTexture9*> held;
-    ForEachTextureField(*this, [&](IDirect3DTexture9*& field) {
+    std::vector<IDirect3DTexture9*> owned;
+    ForEachTextureField(*this, [&](IDirect3DTexture9*& field, IDirect3DTexture9** owner) {
         if (field)
         {
             m_detachedTextures[&field] = field;
-            held.insert(field);
-            field = nullptr;
+            if (!owner || *owner != field)
+            {
+                owned.push_back(field);
+            }
         }
     });
-    for (IDirect3DTexture9* texture : held)
+    ForEachTextureField(*this, [](IDirect3DTexture9*& field, IDirect3DTexture9**) { field = nullptr; });
+    for (IDirect3DTexture9* texture : owned)
     {
-        texture->Release(); // each once, however many fields shared it
+        texture->Release(); // one reference per owning field, as ReleaseAll gives them back
     }
     m_detachedFonts.assign(m_fonts.size(), std::nullopt);
     for (size_t i = 0; i < m_fonts.size(); ++i)
@@ -140,21 +145,25 @@ void CRVDXGui::AttachDevice(IDirect3DDevice9* device)
             m_textureSources.erase(found);
         }
     }
-    // Fields that shared an old texture share its new one, so ownership stays as it was.
-    std::unordered_map<IDirect3DTexture9*, IDirect3DTexture9*> made;
-    ForEachTextureField(*this, [&](IDirect3DTexture9*& field) {
+    // A field that borrowed its owner's texture borrows the owner's new one; every other field
+    // gets a reference of its own, so ownership stays as it was.
+    ForEachTextureField(*this, [&](IDirect3DTexture9*& field, IDirect3DTexture9** owner) {
         auto detached = m_detachedTextures.find(&field);
         if (detached == m_detachedTextures.end())
         {
             return;
         }
-        auto [entry, fresh] = made.try_emplace(detached->second, nullptr);
-        if (fresh)
+        if (owner)
         {
-            auto image = images.find(detached->second);
-            entry->second = image != images.end() ? CreateTexture(image->second) : nullptr;
+            auto ownerDetached = m_detachedTextures.find(owner);
+            if (ownerDetached != m_detachedTextures.end() && ownerDetached->second == detached->second)
+            {
+                field = *owner;
+                return;
+            }
         }
-        field = entry->second;
+        auto image = images.find(detached->second);
+        field = image != images.end() ? CreateTexture(image->second) : nullptr;
     });
     m_detachedTextures.clear();
     for (size_t i = 0; i < m_fonts.size() && i < m_detachedFonts.size(); ++i)
