@@ -8,6 +8,8 @@
 #include "TheDocument.h"
 #include "WinAppEx.h"
 
+#include <windowsx.h>
+
 namespace
 {
 CMainFrame* Frame()
@@ -43,6 +45,7 @@ LRESULT CChildView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN: return OnKeyDown(wParam);
     case WM_CHAR: return OnChar(wParam);
     case WM_MOUSEMOVE: return OnMouseMove(lParam);
+    case WM_MOUSEWHEEL: return OnMouseWheel(wParam, lParam);
     // The second press of a double click arrives as WM_LBUTTONDBLCLK: it is a press all the same.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLButtonDown(lParam);
@@ -64,11 +67,14 @@ LRESULT CChildView::OnPaint()
 }
 
 // C and I are page keys only with a save loaded and no edit box focused; otherwise they are
-// letters for the box. Esc and F12 always work; saving does nothing without a save.
+// letters for the box. Esc and F12 always work; saving does nothing without a save. Tab, Enter
+// and the list keys never change the page. Whatever was typed before the key reaches its box
+// first.
 LRESULT CChildView::OnKeyDown(WPARAM key)
 {
     CMainFrame& frame = *Frame();
     CSaveDocument& document = TheDocument();
+    frame.FlushTyping();
     if (document.IsLoaded() && !frame.m_textEntry && (key == 'C' || key == 'I'))
     {
         frame.GoToPage(key == 'C' ? PAGE_CHARACTER : PAGE_ITEMS);
@@ -78,6 +84,14 @@ LRESULT CChildView::OnKeyDown(WPARAM key)
     {
     case VK_ESCAPE: frame.GoToPage(PAGE_MAIN); break;
     case VK_F12: document.SaveDocument(); break;
+    case VK_TAB: frame.MoveBoxFocus(GetKeyState(VK_SHIFT) < 0); break;
+    case VK_RETURN: frame.LeaveBox(); break;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: frame.OnListKey(static_cast<UINT>(key)); break;
     }
     return 0;
 }
@@ -96,6 +110,15 @@ LRESULT CChildView::OnChar(WPARAM character)
 LRESULT CChildView::OnMouseMove(LPARAM position)
 {
     SetPointer(*Frame(), position);
+    return 0;
+}
+
+// The wheel message carries the pointer in screen coordinates.
+LRESULT CChildView::OnMouseWheel(WPARAM wParam, LPARAM position)
+{
+    POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+    ScreenToClient(m_hWnd, &point);
+    Frame()->OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), point.x, point.y);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // CChildView: the child window over the frame's client area that the Direct3D device draws on.
 // It draws nothing itself and keeps no state: a paint message asks the frame for a frame, mouse
-// and character messages become the frame's input for the next GUI pass, and the keys C, I, Esc
-// and F12 change the page or save.
+// and character messages become the frame's input for the next GUI pass, the keys C, I, Esc
+// and F12 change the page or save, and the form's keys and the wheel go to the frame.
 #pragma once
 
 #include "Wnd.h"
@@ -17,6 +17,7 @@ private:
     LRESULT OnKeyDown(WPARAM key);
     LRESULT OnChar(WPARAM character);
     LRESULT OnMouseMove(LPARAM position);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM position);
     LRESULT OnLButtonDown(LPARAM position);
     LRESULT OnLButtonUp(LPARAM position);
 };

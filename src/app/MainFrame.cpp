@@ -65,6 +65,7 @@ int CMainFrame::OnCreate(CREATESTRUCTW&)
     }
     m_toolBar.SetWindowText(LoadResString(IDS_TOOLBAR_STANDARD));
     m_toolBar.EnableCustomizeButton(ID_VIEW_CUSTOMIZE, LoadResString(IDS_TOOLBAR_CUSTOMIZE));
+    UpdateEditCommands();
     if (!m_statusBar.Create(m_hWnd, AFX_IDW_STATUS_BAR) ||
         !m_statusBar.SetIndicators(INDICATORS, sizeof INDICATORS / sizeof INDICATORS[0]))
     {
@@ -112,6 +113,10 @@ bool CMainFrame::OnCommand(UINT id)
     switch (id)
     {
     case ID_VIEW_CUSTOMIZE: return OnViewCustomize();
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_UNDO: return OnEditCommand(id);
     }
     return false;
 }

@@ -47,6 +47,28 @@ public:
     void ExchangeValues(bool collect, CCharacterRecord& current, CCharacterRecord& player, bool& headerFlag);
     // Changes to page 0, 1 or 2, collecting the edits first; nothing when already there.
     void GoToPage(int page);
+    // Makes row 0 .. m_companionCount of the character list current, collecting the edits first
+    // as a click on its label does; a row past either end means the end, the current row nothing.
+    void SelectCharacterRow(int row);
+
+    // The form's keys and wheel (src/editor/FormKeys.cpp).
+    CRVDXGui& PageGui();
+    // Gives the focused box of the current page what was typed since the last frame, so that a
+    // key or a command that follows sees it.
+    void FlushTyping();
+    // Tab and Shift+Tab: the next or previous box of the page in reading order, wrapping around.
+    void MoveBoxFocus(bool backwards);
+    // Enter: no box keeps the focus; the texts stay.
+    void LeaveBox();
+    // Up, Down, Page Up, Page Down, Home and End on the character page with no box focused.
+    void OnListKey(UINT key);
+    // A wheel turn of `delta` (WHEEL_DELTA a notch, away from the user positive) at canvas x, y.
+    void OnWheel(int delta, int x, int y);
+
+    // Cut, Copy, Paste and Undo on the focused box (src/app/EditCommands.cpp); the toolbar's
+    // buttons follow whether a box has the focus.
+    bool OnEditCommand(UINT id);
+    void UpdateEditCommands();
     void OnGuiEvent(int id, int event, CRVDXGUIControl& control) override;
     void OnCharacterListReset() override;
     void OnCharacterLocated(int position, CCharacterRecord& record) override;
@@ -119,6 +141,7 @@ public:
     int m_mouseX = 0;
     int m_mouseY = 0;
     std::wstring m_typedText;
+    int m_wheelDelta = 0; // the part of a wheel notch not acted on yet
 
 protected:
     void PreCreateWindow(CREATESTRUCTW& cs) override;
@@ -144,6 +167,9 @@ private:
     void BuildCharacterPage();
     void BuildItemsPage();
     void SelectCharacter(CRVDXGUIControl& label);
+    void ShowCharacterRow(int row);
+    int CurrentRow() const;
+    bool IsOverCharacterList(int x, int y) const;
     void LoadAnotherSave();
     void Quit();
 

@@ -4,11 +4,13 @@
 // ask about unsaved edits first.
 #include "MainFrame.h"
 
+#include "GuiFocus.h"
 #include "ScreenIds.h"
 #include "TheDocument.h"
 #include "WebAddresses.h"
 #include "WebPage.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -59,24 +61,43 @@ void CMainFrame::Quit()
 void CMainFrame::GoToPage(int page)
 {
     // Every page's controls show the current values already: collecting is all a change needs.
+    // The keys that follow at once, before a frame, go by the new page's focus.
     if (m_page != page)
     {
         ExchangeCharacter(true);
         m_page = page;
+        m_textEntry = FocusedEdit(PageGui()) != nullptr;
     }
 }
 
 void CMainFrame::SelectCharacter(CRVDXGUIControl& label)
 {
     ExchangeCharacter(true);
-    CSaveDocument& document = TheDocument();
-    for (int row = 0; row <= document.m_companionCount && row < int(m_characterItems.size()); ++row)
+    const int rows = std::min(TheDocument().m_companionCount + 1, int(m_characterItems.size()));
+    for (int row = 0; row < rows; ++row)
     {
         if (m_characterItems[size_t(row)] == &label)
         {
-            document.m_current = row == 0 ? &document.m_player : &document.m_companions[size_t(row)];
-            ExchangeCharacter(false);
+            ShowCharacterRow(row);
             return;
         }
     }
+}
+
+void CMainFrame::SelectCharacterRow(int row)
+{
+    const int last = TheDocument().m_companionCount;
+    row = std::clamp(row, 0, last);
+    if (row != CurrentRow())
+    {
+        ExchangeCharacter(true);
+        ShowCharacterRow(row);
+    }
+}
+
+void CMainFrame::ShowCharacterRow(int row)
+{
+    CSaveDocument& document = TheDocument();
+    document.m_current = row == 0 ? &document.m_player : &document.m_companions[size_t(row)];
+    ExchangeCharacter(false);
 }

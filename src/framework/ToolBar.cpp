@@ -117,6 +117,23 @@ void CMFCToolBar::Customize()
     SendMessageW(m_hWnd, TB_CUSTOMIZE, 0, 0);
 }
 
+void CMFCToolBar::EnableButton(UINT command, bool enabled)
+{
+    for (TBBUTTON& button : m_buttons)
+    {
+        if (static_cast<UINT>(button.idCommand) == command)
+        {
+            button.fsState = static_cast<BYTE>(enabled ? button.fsState | TBSTATE_ENABLED
+                                                       : button.fsState & ~TBSTATE_ENABLED);
+        }
+    }
+    const LRESULT state = SendMessageW(m_hWnd, TB_GETSTATE, command, 0);
+    if (state != -1 && ((state & TBSTATE_ENABLED) != 0) != enabled)
+    {
+        SendMessageW(m_hWnd, TB_ENABLEBUTTON, command, MAKELONG(enabled ? TRUE : FALSE, 0));
+    }
+}
+
 bool CMFCToolBar::OnNotify(NMHDR& header, LRESULT& result)
 {
     HWND tips = reinterpret_cast<HWND>(SendMessageW(m_hWnd, TB_GETTOOLTIPS, 0, 0));

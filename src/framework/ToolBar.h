@@ -25,6 +25,9 @@ public:
     void EnableCustomizeButton(UINT command, const std::wstring& text);
     // Runs the common controls' customisation dialog (modal to the frame).
     void Customize();
+    // Enables or greys the button of a command, also in the layout that a reset restores and the
+    // customisation dialog offers. Touches the window only when the state changes.
+    void EnableButton(UINT command, bool enabled);
 
     // Handles a notification of the toolbar or its tooltips; false when it is not one of them.
     bool OnNotify(NMHDR& header, LRESULT& result);

@@ -52,6 +52,10 @@ public:
     bool m_option = false;   // label: centred; edit: digits only; check box: checked; list box: scroll bar
     int m_maxLength = -1;    // edit box: most characters, compared unsigned (-1 = no limit)
     int m_style = -1;        // style index, -1 = the control's own textures
+    // Edit box: the whole text is selected (typing replaces it), and the text it had when it got
+    // the focus (undo restores it).
+    bool m_textSelected = false;
+    std::wstring m_focusText;
     // Own textures, released by the container; the pressed and hover ones are owned only when
     // they differ from m_texture.
     IDirect3DTexture9* m_texture = nullptr;

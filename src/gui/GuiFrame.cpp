@@ -5,7 +5,7 @@
 #include "Clock.h"
 #include "Gui.h"
 #include "GuiDraw.h"
-#include "GuiTyping.h"
+#include "GuiFocus.h"
 
 #include <algorithm>
 
@@ -158,43 +158,76 @@ void ProcessButton(CRVDXGui& gui, CRVDXGUIControl& button, bool over, int leftBu
                     TEXT_CENTRED, over ? button.m_hoverColor : button.m_color);
 }
 
-bool ProcessEdit(CRVDXGui& gui, CRVDXGUIControl& edit, bool over, int leftButton, std::wstring& typedText)
+// The pointer's focus rule: a press over the box focuses it (ending a selection, as a click in
+// a text does), a press or hold anywhere else takes the focus away.
+void ApplyEditFocusRule(CRVDXGUIControl& edit, bool over, int leftButton)
 {
     if (over && leftButton == BUTTON_PRESSED)
     {
+        if (!edit.m_pressed)
+        {
+            edit.m_focusText = edit.m_text;
+        }
         edit.m_pressed = true;
+        edit.m_textSelected = false;
     }
     else if (!over && leftButton > BUTTON_UP)
     {
         edit.m_pressed = false;
+        edit.m_textSelected = false;
     }
+}
+
+D3DCOLOR SystemColor(int index)
+{
+    const COLORREF color = GetSysColor(index);
+    return D3DCOLOR_XRGB(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// A selected text is drawn in the system's highlight colours: a filled box behind its extent.
+// Returns the colour of the text on it.
+D3DCOLOR DrawSelection(CRVDXGui& gui, ID3DXFont* font, const CRVDXGUIControl& edit)
+{
+    RECT extent = {0, 0, 0, 0};
+    font->DrawTextW(nullptr, edit.m_text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE, 0);
+    const LONG left = (edit.m_rect.left + edit.m_rect.right - extent.right) / 2;
+    const LONG top = (edit.m_rect.top + edit.m_rect.bottom - extent.bottom) / 2;
+    const D3DRECT box = {std::max(left, edit.m_rect.left), std::max(top, edit.m_rect.top),
+                         std::min(left + extent.right, edit.m_rect.right),
+                         std::min(top + extent.bottom, edit.m_rect.bottom)};
+    gui.m_device->Clear(1, &box, D3DCLEAR_TARGET, SystemColor(COLOR_HIGHLIGHT), 1.0f, 0);
+    return SystemColor(COLOR_HIGHLIGHTTEXT);
+}
+
+bool ProcessEdit(CRVDXGui& gui, CRVDXGUIControl& edit, bool over, int leftButton, std::wstring& typedText)
+{
+    ApplyEditFocusRule(edit, over, leftButton);
     IDirect3DTexture9* texture = nullptr;
-    bool styled = false;
     if (edit.m_pressed)
     {
         gui.m_textEntry = true;
-        styled = ChooseTexture(gui, edit, edit.m_pressedTexture, texture);
-        if (styled)
+        if (ChooseTexture(gui, edit, edit.m_pressedTexture, texture))
         {
             DrawLook(gui, edit.m_pressedQuad, texture);
         }
-        TypeInto(edit.m_text, typedText, edit.m_option, edit.m_maxLength);
+        TypeIntoEdit(edit, typedText);
         typedText.clear();
     }
-    else
+    else if (ChooseTexture(gui, edit, edit.m_texture, texture))
     {
-        styled = ChooseTexture(gui, edit, edit.m_texture, texture);
-        if (styled)
-        {
-            DrawLook(gui, edit.m_quad, texture);
-        }
+        DrawLook(gui, edit.m_quad, texture);
     }
     ID3DXFont* font = gui.FontAt(edit.m_font);
     if (!font)
     {
         return false;
     }
-    DrawControlText(gui, edit.m_textCache, font, edit.m_text, edit.m_rect, TEXT_CENTRED, edit.m_color);
+    D3DCOLOR color = edit.m_color;
+    if (edit.m_pressed && edit.m_textSelected && !edit.m_text.empty())
+    {
+        color = DrawSelection(gui, font, edit);
+    }
+    DrawControlText(gui, edit.m_textCache, font, edit.m_text, edit.m_rect, TEXT_CENTRED, color);
     return true;
 }
 

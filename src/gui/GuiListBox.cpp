@@ -54,6 +54,32 @@ int CRVDXGUIListBox::ThumbPosition() const
     return m_thumbRect.top - m_trackRect.top - m_thumbOffsetY;
 }
 
+int CRVDXGUIListBox::ScrollRange() const
+{
+    const int rows = m_columns > 0 ? (static_cast<int>(m_items.size()) + 2) / m_columns : 0;
+    return std::max(rows * m_itemHeight - m_trackLength, 0);
+}
+
+void CRVDXGUIListBox::ScrollRows(int rows)
+{
+    const int range = ScrollRange();
+    const int travel = m_trackLength - m_thumbLength;
+    if (range <= 0 || travel <= 0 || m_itemHeight <= 0)
+    {
+        return;
+    }
+    // Row k is the first one shown from the first thumb position that scrolls k whole rows.
+    const auto positionOf = [&](int row) { return (row * m_itemHeight * travel + range - 1) / range; };
+    const int position = ThumbPosition();
+    int top = position * range / (travel * m_itemHeight);
+    if (rows < 0 && position > positionOf(top))
+    {
+        ++top; // the first step up shows the partly hidden row whole
+    }
+    const int lastTop = range / m_itemHeight + 1;
+    ScrollTo(positionOf(std::clamp(top + rows, 0, lastTop)));
+}
+
 int CRVDXGUIListBox::ProcessListBox(int event, int leftButton, int x, int y)
 {
     if (!m_owner || !m_owner->m_device || !m_owner->m_sprite)
@@ -84,8 +110,7 @@ void CRVDXGUIListBox::DrawCells(int event, int leftButton, int x, int y, int& re
     const CRVDXGUIStyle* style = m_owner->StyleAt(m_itemStyle);
     IDirect3DTexture9* texture = style ? style->m_texture : nullptr;
     const bool overBox = event != GUI_EVENT_NONE;
-    const int rows = (static_cast<int>(m_items.size()) + 2) / m_columns;
-    const int range = std::max(rows * m_itemHeight - m_trackLength, 0);
+    const int range = ScrollRange();
     const int travel = m_trackLength - m_thumbLength;
     const int visibleTop = m_itemOffsetY + m_rect.top;
     const double scrolled = travel > 0 ? static_cast<double>(ThumbPosition()) / travel * range : 0.0;

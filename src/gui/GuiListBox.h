@@ -23,6 +23,9 @@ public:
     void ScrollTo(int p);
     // The thumb's position in the track, 0 at the top; this is the scroll position.
     int ThumbPosition() const;
+    // Scrolls by whole rows of cells (positive: down), a row's top landing at the visible top, as
+    // far as the track goes; nothing when every row fits.
+    void ScrollRows(int rows);
     // The list box part of the per-frame pass: draws, selects and scrolls. Returns the event to
     // report, which is `event` unless a cell was pressed.
     int ProcessListBox(int event, int leftButton, int x, int y);
@@ -57,6 +60,8 @@ public:
     int m_grab = 0;     // pointer y minus the thumb position when the drag began
 
 private:
+    // How far the cells scroll, in pixels, while the thumb travels the whole track; 0 = not at all.
+    int ScrollRange() const;
     void DrawCells(int event, int leftButton, int x, int y, int& result);
     void ProcessScrollBar(int leftButton, int x, int y);
 };

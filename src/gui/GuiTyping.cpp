@@ -22,9 +22,25 @@ void EraseLastCharacter(std::wstring& text)
     const bool pair = text.size() >= 2 && IsLowSurrogate(text.back()) && IsHighSurrogate(text[text.size() - 2]);
     text.resize(text.size() - (pair ? 2 : 1));
 }
+
+// A number box takes digits, and a minus sign only as its first character.
+bool IsNumberCharacter(wchar_t unit, bool leading)
+{
+    return (unit >= L'0' && unit <= L'9') || (unit == L'-' && leading);
+}
+
+// Typing over a selected text starts afresh.
+void ReplaceSelection(std::wstring& text, bool& selected)
+{
+    if (selected)
+    {
+        text.clear();
+        selected = false;
+    }
+}
 } // namespace
 
-void TypeInto(std::wstring& text, std::wstring_view typed, bool digitsOnly, int maxLength)
+void TypeInto(std::wstring& text, bool& selected, std::wstring_view typed, bool digitsOnly, int maxLength)
 {
     // -1 compares as the largest unsigned value: no limit.
     const size_t limit = static_cast<size_t>(static_cast<unsigned>(maxLength));
@@ -33,11 +49,19 @@ void TypeInto(std::wstring& text, std::wstring_view typed, bool digitsOnly, int 
         const wchar_t unit = typed[i];
         if (unit == L'\b')
         {
-            EraseLastCharacter(text);
+            if (selected)
+            {
+                ReplaceSelection(text, selected);
+            }
+            else
+            {
+                EraseLastCharacter(text);
+            }
             continue;
         }
         // Esc, Tab, Enter and Ctrl+letter arrive as characters too; none belongs in a text.
-        if (unit < 0x20 || unit == 0x7F || IsLowSurrogate(unit) || (digitsOnly && (unit < L'0' || unit > L'9')))
+        if (unit < 0x20 || unit == 0x7F || IsLowSurrogate(unit) ||
+            (digitsOnly && !IsNumberCharacter(unit, selected || text.empty())))
         {
             continue;
         }
@@ -50,6 +74,7 @@ void TypeInto(std::wstring& text, std::wstring_view typed, bool digitsOnly, int 
             }
             length = 2;
         }
+        ReplaceSelection(text, selected);
         if (text.size() + length <= limit)
         {
             text.append(typed.substr(i, length));

@@ -78,10 +78,12 @@ void CMainFrame::RenderFrame()
 }
 
 // Characters no focused box took are dropped, so they never turn up later in another box; a
-// release that came before any frame saw its press is applied now that one has.
+// release that came before any frame saw its press is applied now that one has. The editing
+// commands follow the focus this frame has seen.
 void CMainFrame::EndFrameInput()
 {
     m_typedText.clear();
+    UpdateEditCommands();
     if (m_releasePending)
     {
         m_releasePending = false;

@@ -15,6 +15,7 @@
 //   answers MS           whether the main window answers a message within MS milliseconds
 //   hide-show            hides the main window and shows it again
 //   command ID           sends WM_COMMAND ID to the main window
+//   toolbar              the enabled state of the toolbar's buttons: "button=ID|0 or 1"
 #include <windows.h>
 #include <commctrl.h>
 
@@ -226,6 +227,23 @@ int ProbeAnswers(int ms)
     return answered ? 0 : 1;
 }
 
+// By command id: TB_GETSTATE carries no pointer, so it crosses processes.
+int ProbeToolbar()
+{
+    HWND toolbar = GetDlgItem(FindMainWindow(), 59392);
+    if (!toolbar)
+    {
+        Print(L"error=no toolbar");
+        return 1;
+    }
+    for (int command : {57600, 57635, 57634, 57637, 57664})
+    {
+        const LRESULT state = SendMessageW(toolbar, TB_GETSTATE, static_cast<WPARAM>(command), 0);
+        Print(L"button=" + std::to_wstring(command) + L"|" + std::to_wstring(state != -1 && (state & TBSTATE_ENABLED)));
+    }
+    return 0;
+}
+
 int HideShow()
 {
     HWND frame = FindMainWindow();
@@ -272,6 +290,10 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"answers" && argc == 3)
     {
         return ProbeAnswers(_wtoi(argv[2]));
+    }
+    if (command == L"toolbar")
+    {
+        return ProbeToolbar();
     }
     if (command == L"hide-show")
     {

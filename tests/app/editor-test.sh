@@ -3,8 +3,9 @@
 # screenshots: the disabled menu entries before a load, opening through the Open dialog, editing a
 # companion's values and the header flag on the character page, F12 with its backup and notice,
 # the question when the file changed on disk, Save As and a later F12, the page keys, "退出" without
-# edits, and a save with a Chinese path given on the command line, edited and closed with Alt+F4:
-# the question about the unsaved edits, Cancel, then Yes. Needs DISPLAY and WINEPREFIX.
+# edits, and a save with a Chinese path given on the command line: Cut, Copy and Paste through X's
+# clipboard with the toolbar's greyed states, then an edit closed with Alt+F4: the question about
+# the unsaved edits, Cancel, then Yes. Needs DISPLAY and WINEPREFIX.
 # Usage: editor-test.sh QUILLMARK_EXE PROBE_EXE FIXTURE_EXE WORK_DIR
 set -u
 exe=$1 probe=$2 fixture=$3 work=$4
@@ -178,6 +179,49 @@ cli_save=$(winepath -w "$saves/中文 路径/存档.sav")
 wait_status "$cli_save"
 press c
 expect_page character
+
+# The editing commands from outside, through X's clipboard: Cut, Copy and Paste are greyed until
+# Tab gives a box the focus (New always); a Chinese name put on the clipboard is pasted over the
+# selected name and copied back; a number box keeps only the digits of what is pasted.
+toolbar_is() { # ID 0|1: waits up to 10 s for the button's state
+    for _ in $(seq 50); do
+        grep -qxF "button=$1|$2" <<<"$(probe toolbar)" && return 0
+        sleep 0.2
+    done
+    fail "toolbar button $1 is not $2: $(probe toolbar | tr '\n' ' ')"
+}
+clip_pid=
+clip_in() { # TEXT: owned by xclip until the program copies something
+    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+    clip_pid=$!
+    sleep 0.3
+}
+wait_clip() { # TEXT
+    local text=
+    for _ in $(seq 50); do
+        text=$(xclip -o -selection clipboard 2>/dev/null)
+        [ "$text" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "the clipboard holds '$text', expected '$1'"
+}
+for button in 57600 57635 57634 57637; do toolbar_is $button 0; done
+clip_in 张三丰
+press Tab
+for button in 57635 57634 57637; do toolbar_is $button 1; done
+toolbar_is 57600 0
+press ctrl+v
+press ctrl+Insert
+wait_clip 张三丰
+clip_in 4x5y
+press Tab
+press shift+Insert
+press ctrl+c
+wait_clip 45
+press Return
+for button in 57635 57634 57637; do toolbar_is $button 0; done
+[ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null
+
 # An edit still in its box: the path is marked, and Alt+F4 asks about it, owned by the window.
 type_into 168 425 77
 wait_status "$cli_save *"

@@ -2,6 +2,8 @@
 // clamping the thumb, and jumping by a click on the track.
 #include "GuiFixture.h"
 
+#include <algorithm>
+
 namespace
 {
 class ListBoxTest : public GuiTest
@@ -177,6 +179,38 @@ TEST_F(ListBoxTest, ClickOnTheTrackMovesTheThumbThere)
         Step(row.release.x, row.release.y, BUTTON_UP);
         EXPECT_EQ(m_box->ThumbPosition(), row.position);
         EXPECT_FALSE(m_box->m_trackPressed);
+    }
+}
+
+// A wheel notch is one row of cells: the row lands whole at the visible top, from wherever the
+// thumb was, and the ends of the track stop it.
+TEST_F(ListBoxTest, ScrollingByRowsShowsTheNextRowWholeAtTheTop)
+{
+    const struct
+    {
+        int from;     // thumb position before
+        int rows;     // rows asked for
+        int firstRow; // first row shown after a pass
+    } cases[] = {
+        {0, 1, 1},    {0, 3, 3},     {0, -1, 0},  {0, 100, 18}, // 18.4 rows of range: the track ends
+        {370, -1, 18}, {370, -2, 17}, {370, 1, 18}, // at the end row 18 is partly hidden
+        {37, 1, 2},   {37, -1, 1},                  // at 37 row 1 is partly hidden
+        {100, -100, 0},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(testing::Message() << row.from << " by " << row.rows);
+        m_box->ScrollTo(row.from);
+        m_box->ScrollRows(row.rows);
+        Step(0, 0, BUTTON_UP);
+        const auto first = std::find_if(m_box->m_items.begin(), m_box->m_items.end(),
+                                        [](const CRVDXGUIListBoxItem& item) { return item.m_visible; });
+        ASSERT_NE(first, m_box->m_items.end());
+        EXPECT_EQ(first->m_index / 3, row.firstRow);
+        if (row.firstRow < 18)
+        {
+            EXPECT_GE(first->m_rect.top, BOX_TOP - 3) << "the first row is shown (nearly) whole";
+        }
     }
 }
 
