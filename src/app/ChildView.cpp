@@ -61,7 +61,7 @@ LRESULT CChildView::OnPaint()
     EndPaint(m_hWnd, &paint);
     if (CMainFrame* frame = Frame())
     {
-        frame->RenderFrame();
+        frame->PaintFrame();
     }
     return 0;
 }

@@ -51,7 +51,8 @@ BOOL CMainApp::InitInstance()
 {
     // The argument is taken against the directory the program was started in.
     const std::wstring save = SaveToOpen();
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    // SysLink (the About box's link) is registered only on request.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&controls);
     CWinAppEx::InitInstance();
 
@@ -102,14 +103,16 @@ int CMainApp::ExitInstance()
     return CWinAppEx::ExitInstance();
 }
 
+// While the device is lost no more idle time is asked for: the frame's poll timer wakes the loop.
 BOOL CMainApp::OnIdle(LONG)
 {
-    if (m_frame)
+    if (!m_frame)
     {
-        m_frame->RenderFrame();
-        m_frame->ShowSavePath(); // the frame's typing may have made or undone an edit
+        return TRUE;
     }
-    return TRUE;
+    const bool drawing = m_frame->RenderIdleFrame();
+    m_frame->ShowSavePath(); // the frame's typing may have made or undone an edit
+    return drawing;
 }
 
 bool CMainApp::OnCommand(UINT id)

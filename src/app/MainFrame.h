@@ -29,8 +29,15 @@ public:
 
     // Sizes the frame for the whole canvas at its start position and shows it (FramePlacement.cpp).
     void PlaceAndShow();
-    // Renders and presents one frame; does nothing without a device.
+    // Renders and presents one frame; does nothing without a device or while it is lost.
     void RenderFrame();
+    // A frame from idle time; false while the device is lost, when a timer wakes the message
+    // loop for the next look at the device instead (SceneDeviceLoss.cpp).
+    bool RenderIdleFrame();
+    // A paint message: a new frame, or the last finished one again while none can be drawn (a
+    // command's dialog runs inside a frame, or the device is lost).
+    void PaintFrame();
+    bool IsWaitingForDevice() const { return m_deviceLost; }
 
     // Editor screen (src/editor).
     void BuildScreen();
@@ -116,6 +123,16 @@ public:
     HWND m_deviceWindow = nullptr;
     IDirect3DSurface9* m_presentCopy = nullptr;
 
+    // Device loss (SceneDeviceLoss.cpp). The device is reset with the parameters it was created
+    // with; when that fails or the device is gone, a new one is made on the same window.
+    D3DPRESENT_PARAMETERS m_presentParameters{};
+    bool m_deviceLost = false; // drawing waits until the device can be reset or replaced
+    // For tests: when not D3D_OK, what the present step and the device's state report instead.
+    HRESULT m_deviceStateSeam = D3D_OK;
+    int m_deviceResets = 0;       // successful Resets
+    int m_failedResets = 0;       // Resets the device refused (it was replaced then)
+    int m_deviceReplacements = 0; // devices made anew after a loss
+
     // Input written by the view, read by the next GUI pass. A button released before any frame
     // saw the press stays pressed for one frame (m_releasePending), so that the click still
     // counts; what is typed waits in m_typedText until the end of the next frame.
@@ -169,17 +186,33 @@ private:
     void EndFrameInput();
     HWND CreateDeviceWindow();
     void DestroyDeviceWindow();
+    HRESULT CreateSceneDevice();
+    void ShowDeviceError(const wchar_t* format, HRESULT result);
     void CreatePresentCopy();
-    void PresentFrame();
+    HRESULT PresentFrame();
     void DrawPresentCopy();
+    void ShowLastFrame();
+    void SetSceneStates();
+    HRESULT DeviceState(HRESULT reported) const;
+    bool IsDeviceReady();
+    void EnterDeviceLost();
+    bool RecoverDevice();
+    bool ResetDevice();
+    bool ReplaceDevice();
+    void InvalidateDeviceObjects();
+    void CreateDeviceObjects();
+    void DetachDeviceObjects();
+    void AttachDeviceObjects();
     void SetUpScene();
     LRESULT OnShowWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetCursor();
     LRESULT OnDropFiles(WPARAM wParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
 
     bool m_inFrame = false; // a frame is being rendered (a command's modal dialog may ask for another)
+    bool m_deviceErrorShown = false; // the status bar says that no device could be made
     std::wstring m_statusText; // the message pane's text
 };

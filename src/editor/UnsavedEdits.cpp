@@ -60,8 +60,9 @@ void CMainFrame::OpenSaveFile(const std::wstring& path)
 
 void CMainFrame::ShowSavePath()
 {
+    // While no device can be made, the pane says so instead.
     const CSaveDocument& document = TheDocument();
-    if (!document.IsLoaded())
+    if (!document.IsLoaded() || m_deviceErrorShown)
     {
         return;
     }

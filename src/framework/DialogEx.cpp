@@ -1,4 +1,5 @@
-// CDialogEx: the modal run, the procedure that reaches the object, and the default buttons.
+// CDialogEx: the modal run, the procedure that reaches the object, the first focus and the
+// default buttons.
 #include "DialogEx.h"
 
 #include "FrameWndEx.h"
@@ -23,7 +24,7 @@ INT_PTR CDialogEx::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
-    case WM_INITDIALOG: return TRUE;
+    case WM_INITDIALOG: return OnInitDialog();
     case WM_COMMAND: return OnCommand(wParam);
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
     }
@@ -59,6 +60,20 @@ INT_PTR CALLBACK CDialogEx::StaticDialogProc(HWND dialog, UINT message, WPARAM w
         self->m_hWnd = nullptr;
     }
     return result;
+}
+
+// The default button has the focus when the dialog opens, so that Enter and Space press it, as
+// in any dialog (without it the first tab stop would get it, which may be a link).
+INT_PTR CDialogEx::OnInitDialog()
+{
+    const LRESULT defaultId = SendMessageW(m_hWnd, DM_GETDEFID, 0, 0);
+    HWND button = HIWORD(defaultId) == DC_HASDEFID ? GetDlgItem(m_hWnd, LOWORD(defaultId)) : nullptr;
+    if (!button)
+    {
+        return TRUE; // the system focuses the first tab stop
+    }
+    SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+    return FALSE;
 }
 
 INT_PTR CDialogEx::OnCommand(WPARAM wParam)

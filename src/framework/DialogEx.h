@@ -1,5 +1,6 @@
-// CDialogEx: a modal dialog from a dialog template resource. OK and Cancel (Enter, Esc, the close
-// box) end it; link controls registered with it open their address when clicked.
+// CDialogEx: a modal dialog from a dialog template resource. It opens with the focus on its
+// default button; OK and Cancel (Enter, Space on the button, Esc, the close box) end it; link
+// controls registered with it open their address when clicked.
 // No data exchange: a dialog that needs more overrides DialogProc.
 #pragma once
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     static INT_PTR CALLBACK StaticDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnInitDialog();
     INT_PTR OnCommand(WPARAM wParam);
     INT_PTR OnNotify(const NMHDR& header);
 

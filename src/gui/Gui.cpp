@@ -40,10 +40,15 @@ CRVDXGui::~CRVDXGui()
     m_notices.clear();
 }
 
-IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId) const
+IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId)
 {
-    return m_images ? m_images->AddRefTexture(m_device, resourceId)
-                    : CreateImageTexture(m_device, resourceId);
+    IDirect3DTexture9* texture =
+        m_images ? m_images->AddRefTexture(m_device, resourceId) : CreateImageTexture(m_device, resourceId);
+    if (texture)
+    {
+        m_textureSources[texture] = resourceId;
+    }
+    return texture;
 }
 
 IDirect3DVertexBuffer9* CRVDXGui::CreateQuad(const GuiVertex* vertices) const
@@ -70,9 +75,10 @@ void CRVDXGui::SetBackground(int resourceId)
     m_background = CreateTexture(resourceId);
     // The background ignores m_originX and sits at depth 1, behind anything 3D drawn after it.
     const RECT canvas = {0, m_originY, m_width, m_originY + m_height};
-    GuiVertex vertices[4];
-    MakeQuadVertices(canvas, GuiUv{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, vertices);
-    m_backgroundQuad = CreateQuad(vertices);
+    QuadVertices vertices;
+    MakeQuadVertices(canvas, GuiUv{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, vertices.data());
+    m_backgroundVertices = vertices;
+    m_backgroundQuad = CreateQuad(vertices.data());
 }
 
 void CRVDXGui::AddFont(const wchar_t* face, int height, int& index)
@@ -109,6 +115,7 @@ void CRVDXGui::AddQuad(const GuiVertex* vertices)
 {
     if (vertices)
     {
+        m_quadVertices.push_back({vertices[0], vertices[1], vertices[2], vertices[3]});
         m_quads.push_back(CreateQuad(vertices));
     }
 }
@@ -250,6 +257,8 @@ void CRVDXGui::ReleaseAll()
         ReleaseCom(quad);
     }
     m_quads.clear();
+    m_quadVertices.clear();
+    m_backgroundVertices.reset();
     for (auto& control : m_controls)
     {
         ReleaseControl(control);
@@ -269,4 +278,8 @@ void CRVDXGui::ReleaseAll()
         m_sprite->OnLostDevice();
     }
     ReleaseCom(m_sprite);
+    m_textureSources.clear();
+    m_detachedTextures.clear();
+    m_detachedFonts.clear();
+    m_detachedSprite = false;
 }

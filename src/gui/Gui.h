@@ -10,9 +10,12 @@
 
 #include <d3dx9core.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Exchange directions: collect reads a control into the value, show writes the value into it.
@@ -83,6 +86,17 @@ public:
     // stay, without their text textures.
     void ReleaseAll();
 
+    // A lost device (GuiDeviceObjects.cpp). InvalidateDeviceObjects gives back what lives in the
+    // default pool (the quads, the texts' textures) and tells the fonts and the sprite; after the
+    // device's Reset, CreateDeviceObjects makes them again. When the device is replaced instead,
+    // DetachDevice (after InvalidateDeviceObjects) gives back everything else made on it too, and
+    // AttachDevice (before CreateDeviceObjects) makes it all again on the new device, from the same
+    // images and font descriptions. Controls, texts, focus and notices stay as they are.
+    void InvalidateDeviceObjects();
+    void CreateDeviceObjects();
+    void DetachDevice();
+    void AttachDevice(IDirect3DDevice9* device);
+
     int FontCount() const { return static_cast<int>(m_fonts.size()); }
     int ControlCount() const { return static_cast<int>(m_controls.size()); }
     int StyleCount() const { return static_cast<int>(m_styles.size()); }
@@ -115,11 +129,22 @@ public:
     CGuiImageCache* m_images = nullptr;     // not owned; null = each texture is made anew
 
 private:
-    IDirect3DTexture9* CreateTexture(int resourceId) const;
+    IDirect3DTexture9* CreateTexture(int resourceId);
     IDirect3DVertexBuffer9* CreateQuad(const GuiVertex* vertices) const;
     // Appends the quad of a rectangle and a texture rectangle; returns its index.
     int AddRectQuad(const RECT& rect, const GuiUv& uv);
     void ReleaseControl(std::unique_ptr<CRVDXGUIControl>& control);
+
+    // What the device objects were made from, so that they can be made again.
+    using QuadVertices = std::array<GuiVertex, 4>;
+    std::vector<QuadVertices> m_quadVertices; // one per entry of m_quads
+    std::optional<QuadVertices> m_backgroundVertices;
+    std::unordered_map<IDirect3DTexture9*, int> m_textureSources; // texture -> its image's resource id
+    // While detached: each emptied texture field -> the texture it held (compared, never used),
+    // each font's description (none for an empty slot) and whether there was a sprite.
+    std::unordered_map<IDirect3DTexture9**, IDirect3DTexture9*> m_detachedTextures;
+    std::vector<std::optional<D3DXFONT_DESCW>> m_detachedFonts;
+    bool m_detachedSprite = false;
 };
 
 // Texture coordinates of a rectangle in pixels of the texture's top level; null rectangle or

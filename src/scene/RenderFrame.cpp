@@ -1,6 +1,7 @@
 // CMainFrame::RenderFrame: one frame: clear, the current page's GUI pass and 3D item, the common
 // layer's pass, present; then the input the frame has seen is done with. The character and items
-// pages are drawn only while a save is loaded.
+// pages are drawn only while a save is loaded. A device that is lost draws nothing
+// (SceneDeviceLoss.cpp).
 #include "MainFrame.h"
 
 #include "GuiFrame.h"
@@ -16,8 +17,9 @@ constexpr D3DCOLOR CLEAR_COLOR = 0xFF00FFFF;
 void CMainFrame::RenderFrame()
 {
     // A command's modal dialog or message box runs its own message loop inside this frame's GUI
-    // pass; the frames its paint messages ask for are skipped, not nested in this one's scene.
-    if (!m_device || m_inFrame)
+    // pass; the frames its paint messages ask for are not nested in this one's scene (PaintFrame
+    // shows the last one instead).
+    if (m_inFrame || !IsDeviceReady())
     {
         return;
     }
@@ -60,7 +62,7 @@ void CMainFrame::RenderFrame()
     }
     ProcessFrame(&m_commonGui, m_typedText, m_leftButton, m_mouseX, m_mouseY);
     m_device->EndScene();
-    PresentFrame();
+    const HRESULT presented = DeviceState(PresentFrame());
     if (loaded)
     {
         EndStartupTrace("frame");
@@ -68,6 +70,11 @@ void CMainFrame::RenderFrame()
     BuildModelOnce();
     EndFrameInput();
     m_inFrame = false;
+    if (presented == D3DERR_DEVICELOST || presented == D3DERR_DEVICEREMOVED ||
+        presented == D3DERR_DEVICEHUNG || presented == D3DERR_DRIVERINTERNALERROR)
+    {
+        EnterDeviceLost();
+    }
 }
 
 // Characters no focused box took are dropped, so they never turn up later in another box; a

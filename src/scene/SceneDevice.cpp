@@ -23,20 +23,38 @@ void CMainFrame::InitDirect3D()
     }
     // Back buffer size and format come from the window and the desktop; the default present
     // interval waits for the display where the driver supports it.
-    D3DPRESENT_PARAMETERS parameters{};
-    parameters.Windowed = TRUE;
-    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    parameters.EnableAutoDepthStencil = TRUE;
-    parameters.AutoDepthStencilFormat = D3DFMT_D16;
+    m_presentParameters = {};
+    m_presentParameters.Windowed = TRUE;
+    m_presentParameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    m_presentParameters.EnableAutoDepthStencil = TRUE;
+    m_presentParameters.AutoDepthStencilFormat = D3DFMT_D16;
+    const HRESULT result = CreateSceneDevice();
+    if (FAILED(result))
+    {
+        ShowDeviceError(NO_DEVICE_FORMAT, result);
+        return;
+    }
+    CreatePresentCopy();
+}
+
+// The device on the device window (made once, kept for every later device).
+HRESULT CMainFrame::CreateSceneDevice()
+{
+    D3DPRESENT_PARAMETERS parameters = m_presentParameters; // the call writes its choices into it
     HRESULT result = m_d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, CreateDeviceWindow(),
                                          D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters, &m_device);
     if (FAILED(result) || !m_device)
     {
         m_device = nullptr;
-        wchar_t text[256];
-        swprintf(text, sizeof text / sizeof text[0], NO_DEVICE_FORMAT, static_cast<unsigned long>(result));
-        ShowStatusMessage(text);
-        return;
+        return FAILED(result) ? result : E_FAIL;
     }
-    CreatePresentCopy();
+    return S_OK;
+}
+
+void CMainFrame::ShowDeviceError(const wchar_t* format, HRESULT result)
+{
+    wchar_t text[256];
+    swprintf(text, sizeof text / sizeof text[0], format, static_cast<unsigned long>(result));
+    ShowStatusMessage(text);
+    m_deviceErrorShown = true;
 }

@@ -1,6 +1,7 @@
 // The main frame's window procedure for the scene: the first show sets up the device and the
-// scene, paints render a frame, the program cursor covers the window, a dropped file is opened,
-// destruction releases the device. Everything else goes to the framework. A window shown by
+// scene, paints render a frame (or show the last one), the program cursor covers the window, a
+// dropped file is opened, the lost device's poll timer wakes the idle loop, destruction releases
+// the device. Everything else goes to the framework. A window shown by
 // SetWindowPos gets no WM_SHOWWINDOW (so it is under Wine at start-up), hence the set-up also
 // follows that show.
 #include "MainFrame.h"
@@ -18,6 +19,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: return OnPaint(wParam, lParam);
     case WM_SETCURSOR: return OnSetCursor();
     case WM_DROPFILES: return OnDropFiles(wParam);
+    case WM_TIMER: return OnTimer(wParam, lParam);
     case WM_DESTROY: return OnDestroy(wParam, lParam);
     }
     return CFrameWndEx::WindowProc(message, wParam, lParam);
@@ -57,7 +59,7 @@ void CMainFrame::SetUpScene()
 LRESULT CMainFrame::OnPaint(WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = CFrameWndEx::WindowProc(WM_PAINT, wParam, lParam);
-    RenderFrame();
+    PaintFrame();
     return result;
 }
 

@@ -18,6 +18,10 @@ bool IsRunningUnderWine()
 
 HWND CMainFrame::CreateDeviceWindow()
 {
+    if (m_deviceWindow)
+    {
+        return m_deviceWindow;
+    }
     if (!IsRunningUnderWine())
     {
         return m_view.GetSafeHwnd();
@@ -58,20 +62,39 @@ void CMainFrame::CreatePresentCopy()
     ReleaseCom(backBuffer);
 }
 
-void CMainFrame::PresentFrame()
+// Returns what presenting reported; a lost device says so here.
+HRESULT CMainFrame::PresentFrame()
 {
     if (!m_presentCopy)
     {
-        m_device->Present(nullptr, nullptr, nullptr, nullptr);
-        return;
+        return m_device->Present(nullptr, nullptr, nullptr, nullptr);
     }
     IDirect3DSurface9* backBuffer = nullptr;
-    if (SUCCEEDED(m_device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) &&
-        SUCCEEDED(m_device->GetRenderTargetData(backBuffer, m_presentCopy)))
+    HRESULT result = m_device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer);
+    if (SUCCEEDED(result))
+    {
+        result = m_device->GetRenderTargetData(backBuffer, m_presentCopy);
+    }
+    if (SUCCEEDED(result))
     {
         DrawPresentCopy();
     }
     ReleaseCom(backBuffer);
+    return result;
+}
+
+// The last finished frame again: under Wine the copy still holds it; elsewhere the device shows
+// its back buffer once more.
+void CMainFrame::ShowLastFrame()
+{
+    if (m_presentCopy)
+    {
+        DrawPresentCopy();
+    }
+    else if (m_device && !m_deviceLost)
+    {
+        m_device->Present(nullptr, nullptr, nullptr, nullptr);
+    }
 }
 
 void CMainFrame::DrawPresentCopy()

@@ -82,7 +82,9 @@ void CMainFrame::InitTitle()
     m_titleMaterial.Ambient = TITLE_BRONZE;
 }
 
-void CMainFrame::DrawTitle()
+// The camera, states, material and light the title is drawn with and the items page's model after
+// it. A reset or new device starts without them, so recovery sets them again.
+void CMainFrame::SetSceneStates()
 {
     SetupCamera();
     m_device->SetRenderState(D3DRS_LIGHTING, TRUE);
@@ -91,6 +93,14 @@ void CMainFrame::DrawTitle()
     m_device->SetRenderState(D3DRS_SPECULARENABLE, TRUE);
     m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     m_device->SetMaterial(&m_titleMaterial);
+    const D3DLIGHT9 light = TitleLight();
+    m_device->SetLight(0, &light);
+    m_device->LightEnable(0, TRUE);
+}
+
+void CMainFrame::DrawTitle()
+{
+    SetSceneStates();
     // The page's GUI pass leaves its last texture on stage 0; the title is the material's colour.
     m_device->SetTexture(0, nullptr);
 
@@ -108,10 +118,6 @@ void CMainFrame::DrawTitle()
     D3DXMatrixRotationAxis(&rock, &axis, std::sin(t) * TITLE_SWING);
     D3DXMATRIX world = m_titleCentre * scale * move * rock;
     m_device->SetTransform(D3DTS_WORLD, &world);
-
-    const D3DLIGHT9 light = TitleLight();
-    m_device->SetLight(0, &light);
-    m_device->LightEnable(0, TRUE);
     if (m_titleMesh)
     {
         m_titleMesh->DrawSubset(0);

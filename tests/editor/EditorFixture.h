@@ -11,6 +11,19 @@
 
 #include <gtest/gtest.h>
 
+// The pixels of one frame, as the back buffer held them.
+struct CFrameImage
+{
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<D3DCOLOR> pixels;
+
+    D3DCOLOR At(UINT x, UINT y) const { return pixels[size_t(y) * width + x] | 0xFF000000; }
+};
+
+// Pixels that differ between two images inside [left, right) x [top, bottom).
+int Differences(const CFrameImage& a, const CFrameImage& b, UINT left, UINT top, UINT right, UINT bottom);
+
 class EditorTest : public testing::Test
 {
 protected:
@@ -22,6 +35,8 @@ protected:
 
     // Runs `count` frames.
     void RunFrames(int count = 1);
+    // The back buffer of the frame just drawn (the present step under Wine leaves it intact).
+    CFrameImage ReadBackBuffer();
     // A press and release over a point given as the layout gives it (relative to the canvas origin),
     // one frame for each step, as a user's click arrives.
     void ClickAt(int x, int y);

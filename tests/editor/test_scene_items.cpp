@@ -21,29 +21,6 @@ DWORD FixedTicks()
     return s_ticks;
 }
 
-struct CFrameImage
-{
-    UINT width = 0;
-    UINT height = 0;
-    std::vector<D3DCOLOR> pixels;
-
-    D3DCOLOR At(UINT x, UINT y) const { return pixels[size_t(y) * width + x] | 0xFF000000; }
-};
-
-// Pixels that differ between two images inside [left, right) x [top, bottom).
-int Differences(const CFrameImage& a, const CFrameImage& b, UINT left, UINT top, UINT right, UINT bottom)
-{
-    int count = 0;
-    for (UINT y = top; y < bottom && y < a.height; ++y)
-    {
-        for (UINT x = left; x < right && x < a.width; ++x)
-        {
-            count += a.At(x, y) != b.At(x, y);
-        }
-    }
-    return count;
-}
-
 class SceneItemsTest : public EditorTest
 {
 protected:
@@ -63,36 +40,7 @@ protected:
     {
         s_ticks = ticks;
         RunFrames();
-        CFrameImage image;
-        IDirect3DDevice9* device = m_frame.m_device;
-        IDirect3DSurface9* backBuffer = nullptr;
-        IDirect3DSurface9* copy = nullptr;
-        D3DSURFACE_DESC desc{};
-        if (SUCCEEDED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) &&
-            SUCCEEDED(backBuffer->GetDesc(&desc)) &&
-            SUCCEEDED(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
-                                                          D3DPOOL_SYSTEMMEM, &copy, nullptr)) &&
-            SUCCEEDED(device->GetRenderTargetData(backBuffer, copy)))
-        {
-            D3DLOCKED_RECT locked{};
-            if (SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY)))
-            {
-                image.width = desc.Width;
-                image.height = desc.Height;
-                image.pixels.resize(size_t(desc.Width) * desc.Height);
-                for (UINT y = 0; y < desc.Height; ++y)
-                {
-                    std::memcpy(&image.pixels[size_t(y) * desc.Width],
-                                static_cast<const BYTE*>(locked.pBits) + size_t(y) * locked.Pitch,
-                                desc.Width * 4);
-                }
-                copy->UnlockRect();
-            }
-        }
-        ReleaseCom(copy);
-        ReleaseCom(backBuffer);
-        EXPECT_FALSE(image.pixels.empty()) << "the back buffer could not be read";
-        return image;
+        return ReadBackBuffer();
     }
 };
 } // namespace
