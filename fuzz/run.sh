@@ -2,7 +2,7 @@
 # Runs each fuzzer of a fuzzing build (-DQM_FUZZ=ON) for SECONDS, seeded with saves from the
 # fixture generator and the regression inputs (the model reader's seeds are its regression inputs). A crash stops the run with its input saved as
 # BUILD_DIR/fuzz/crash-*; keep such inputs in fuzz/regressions/ once fixed.
-# Usage: fuzz/run.sh BUILD_DIR SECONDS
+# Usage: fuzz/run.sh BUILD_DIR SECONDS [FUZZER...]   (FUZZER: LoadSave, Search, Obj; default all three)
 set -eu
 build=$(cd "${1:?usage: fuzz/run.sh BUILD_DIR SECONDS}" && pwd)
 seconds=${2:?usage: fuzz/run.sh BUILD_DIR SECONDS}
@@ -29,6 +29,13 @@ run() {
     fi
     grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)|DONE' "$work/$name.log" || true
 }
-run LoadSave -dict="$here/load.dict" -max_len=65536
-run Search -max_len=4096
-run Obj -dict="$here/obj.dict" -max_len=16384
+shift 2
+[ $# -gt 0 ] || set -- LoadSave Search Obj
+for name in "$@"; do
+    case $name in
+    LoadSave) run LoadSave -dict="$here/load.dict" -max_len=65536 ;;
+    Search) run Search -max_len=4096 ;;
+    Obj) run Obj -dict="$here/obj.dict" -max_len=16384 ;;
+    *) echo "fuzz/run.sh: no fuzzer named $name" >&2; exit 2 ;;
+    esac
+done
