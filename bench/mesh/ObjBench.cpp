@@ -29,9 +29,14 @@ namespace
 constexpr int GRID = 1001; // vertices per side
 constexpr int ROUNDS = 5;
 
-void WriteTexturedGrid(std::ofstream& obj)
+// A GRID x GRID sheet of vertices and two triangles a cell; textured, it has texture coordinates
+// and normals on every corner and two materials, else positions and "f a b c" faces only.
+void WriteGrid(std::ofstream& obj, bool textured)
 {
-    obj << "mtllib pitch_fork\n";
+    if (textured)
+    {
+        obj << "mtllib pitch_fork\n";
+    }
     char line[256];
     for (int y = 0; y < GRID; ++y)
     {
@@ -41,45 +46,34 @@ void WriteTexturedGrid(std::ofstream& obj)
             std::snprintf(line, sizeof line, "v %.6f %.6f %.6f\n", u * 4 - 2, v * 4 - 2,
                           0.3 * std::sin(u * 9) * std::cos(v * 7));
             obj << line;
-            std::snprintf(line, sizeof line, "vt %.6f %.6f\n", u, v);
-            obj << line;
-            std::snprintf(line, sizeof line, "vn %.6f %.6f %.6f\n", -0.1 * std::cos(u * 9),
-                          0.1 * std::sin(v * 7), -0.99);
-            obj << line;
+            if (textured)
+            {
+                std::snprintf(line, sizeof line, "vt %.6f %.6f\n", u, v);
+                obj << line;
+                std::snprintf(line, sizeof line, "vn %.6f %.6f %.6f\n", -0.1 * std::cos(u * 9),
+                              0.1 * std::sin(v * 7), -0.99);
+                obj << line;
+            }
         }
     }
     for (int y = 0; y + 1 < GRID; ++y)
     {
-        obj << (y < GRID / 2 ? "usemtl wood\n" : "usemtl iron\n");
+        if (textured)
+        {
+            obj << (y < GRID / 2 ? "usemtl wood\n" : "usemtl iron\n");
+        }
         for (int x = 0; x + 1 < GRID; ++x)
         {
             const int a = y * GRID + x + 1, b = a + 1, c = a + GRID, d = c + 1;
-            std::snprintf(line, sizeof line, "f %d/%d/%d %d/%d/%d %d/%d/%d\nf %d/%d/%d %d/%d/%d %d/%d/%d\n",
-                          a, a, a, b, b, b, d, d, d, a, a, a, d, d, d, c, c, c);
-            obj << line;
-        }
-    }
-}
-
-void WritePositionGrid(std::ofstream& obj)
-{
-    char line[256];
-    for (int y = 0; y < GRID; ++y)
-    {
-        for (int x = 0; x < GRID; ++x)
-        {
-            const double u = double(x) / (GRID - 1), v = double(y) / (GRID - 1);
-            std::snprintf(line, sizeof line, "v %.6f %.6f %.6f\n", u * 4 - 2, v * 4 - 2,
-                          0.3 * std::sin(u * 9) * std::cos(v * 7));
-            obj << line;
-        }
-    }
-    for (int y = 0; y + 1 < GRID; ++y)
-    {
-        for (int x = 0; x + 1 < GRID; ++x)
-        {
-            const int a = y * GRID + x + 1, b = a + 1, c = a + GRID, d = c + 1;
-            std::snprintf(line, sizeof line, "f %d %d %d\nf %d %d %d\n", a, b, d, a, d, c);
+            if (textured)
+            {
+                std::snprintf(line, sizeof line, "f %d/%d/%d %d/%d/%d %d/%d/%d\nf %d/%d/%d %d/%d/%d %d/%d/%d\n",
+                              a, a, a, b, b, b, d, d, d, a, a, a, d, d, d, c, c, c);
+            }
+            else
+            {
+                std::snprintf(line, sizeof line, "f %d %d %d\nf %d %d %d\n", a, b, d, a, d, c);
+            }
             obj << line;
         }
     }
@@ -89,12 +83,12 @@ struct CShape
 {
     const char* name;
     const char* folder;
-    void (*write)(std::ofstream& obj);
+    bool textured;
 };
 
 const CShape SHAPES[] = {
-    {"v/vt/vn grid, two materials", "textured", WriteTexturedGrid},
-    {"positions-only grid, \"f a b c\" faces", "positions", WritePositionGrid},
+    {"v/vt/vn grid, two materials", "textured", true},
+    {"positions-only grid, \"f a b c\" faces", "positions", false},
 };
 
 // Writes the model "pitch_fork" into `folder`/meshes; answers the OBJ file's path.
@@ -102,7 +96,7 @@ std::filesystem::path WriteModel(const std::filesystem::path& folder, const CSha
 {
     std::filesystem::create_directories(folder / "meshes");
     std::ofstream obj(folder / "meshes" / "pitch_fork.obj", std::ios::binary);
-    shape.write(obj);
+    WriteGrid(obj, shape.textured);
     std::ofstream mtl(folder / "meshes" / "pitch_fork", std::ios::binary);
     mtl << "newmtl wood\nKd 0.8 0.6 0.4\nmap_Kd ash_wood\nnewmtl iron\nKd 0.6 0.6 0.6\nmap_Kd forged_iron\n";
     return folder / "meshes" / "pitch_fork.obj";

@@ -4,6 +4,8 @@
 #include "ComRelease.h"
 #include "resource.h"
 
+#include <shlobj.h>
+
 #include <cstring>
 
 int Differences(const CFrameImage& a, const CFrameImage& b, UINT left, UINT top, UINT right, UINT bottom)
@@ -17,6 +19,18 @@ int Differences(const CFrameImage& a, const CFrameImage& b, UINT left, UINT top,
         }
     }
     return count;
+}
+
+HDROP MakeDrop(const std::wstring& path)
+{
+    const size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(drop + 1));
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
 }
 
 void EditorTest::SetUp()

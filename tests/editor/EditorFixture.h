@@ -9,6 +9,8 @@
 #include "TheDocument.h"
 #include "WinAppEx.h"
 
+#include <shellapi.h>
+
 #include <gtest/gtest.h>
 
 // The pixels of one frame, as the back buffer held them.
@@ -23,6 +25,9 @@ struct CFrameImage
 
 // Pixels that differ between two images inside [left, right) x [top, bottom).
 int Differences(const CFrameImage& a, const CFrameImage& b, UINT left, UINT top, UINT right, UINT bottom);
+
+// An HDROP holding one path, as the shell posts it with WM_DROPFILES; the receiver frees it.
+HDROP MakeDrop(const std::wstring& path);
 
 class EditorTest : public testing::Test
 {

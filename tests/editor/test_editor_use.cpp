@@ -4,9 +4,6 @@
 
 #include "WebPage.h"
 
-#include <shellapi.h>
-#include <shlobj.h>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -22,18 +19,6 @@ std::wstring TextOf(const CRVDXGUIControl* control)
     return control ? control->m_text : L"<none>";
 }
 
-// An HDROP holding one path, as the shell posts it with WM_DROPFILES.
-HDROP MakeDrop(const std::wstring& path)
-{
-    const size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(drop + 1));
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
 } // namespace
 
 TEST_F(EditorTest, ALoadShowsTheCurrentCharacterAndACollectTakesTheEditsBack)

@@ -6,9 +6,6 @@
 #include "FrameworkIds.h"
 #include "ScreenIds.h"
 
-#include <shellapi.h>
-#include <shlobj.h>
-
 namespace
 {
 const std::wstring QUESTION = L"是否保存对“存档 1.sav”的修改？";
@@ -53,19 +50,6 @@ std::string RowName(const testing::TestParamInfo<Row>& info)
         name += std::string("_") + CASE_NAMES[int(what)];
     }
     return name;
-}
-
-// An HDROP holding one path, as the shell posts it with WM_DROPFILES.
-HDROP MakeDrop(const std::wstring& path)
-{
-    const size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(drop + 1));
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
 }
 
 void SetInt32(std::vector<uint8_t>& bytes, size_t at, int32_t value)
