@@ -81,7 +81,9 @@ public:
     // what the boxes hold and no collect has taken yet.
     bool HasUnsavedEdits();
     // Before the edits would be lost: with unsaved edits, asks whether to save them; true when
-    // the caller may go on (no edits, saved, or discarded), false to stay.
+    // the caller may go on (no edits, saved, or discarded), false to stay. While the question (or
+    // the save it leads to) is open, any other way of leaving that arrives, such as the end of the
+    // Windows session, is refused: the open question decides.
     bool SaveOrDiscardEdits();
     // Opens the save at `path` (a dropped file, the command line) once the edits are saved or discarded.
     void OpenSaveFile(const std::wstring& path);
@@ -214,5 +216,6 @@ private:
 
     bool m_inFrame = false; // a frame is being rendered (a command's modal dialog may ask for another)
     bool m_deviceErrorShown = false; // the status bar says that no device could be made
+    bool m_askingToSave = false; // the unsaved-edits question, or the save it leads to, is open
     std::wstring m_statusText; // the message pane's text
 };

@@ -32,17 +32,24 @@ bool CMainFrame::HasUnsavedEdits()
 bool CMainFrame::SaveOrDiscardEdits()
 {
     CSaveDocument& document = TheDocument();
+    if (m_askingToSave)
+    {
+        return false;
+    }
     if (!HasUnsavedEdits() || document.m_host == nullptr)
     {
         return true;
     }
+    m_askingToSave = true;
+    bool goOn = false;
     switch (document.m_host->AskYesNoCancel(SaveQuestion(document.m_path)))
     {
-    case SaveAnswer::Yes: return document.SaveDocument(); // a failed save keeps the edits
-    case SaveAnswer::No: return true;
+    case SaveAnswer::Yes: goOn = document.SaveDocument(); break; // a failed save keeps the edits
+    case SaveAnswer::No: goOn = true; break;
     case SaveAnswer::Cancel: break;
     }
-    return false;
+    m_askingToSave = false;
+    return goOn;
 }
 
 bool CMainFrame::CanCloseFrame()

@@ -162,6 +162,17 @@ CRVDXGUIControl* CRVDXGui::FindControl(int id) const
     return nullptr;
 }
 
+// A shown value replaces what the box was editing, so that undo goes back to it rather than to a
+// value of another record or another save.
+namespace
+{
+void ShowText(CRVDXGUIControl& control, const std::wstring& text)
+{
+    control.m_text = text;
+    control.m_focusText = text;
+}
+} // namespace
+
 void CRVDXGui::ExchangeText(int direction, int id, std::wstring& text)
 {
     CRVDXGUIControl* control = FindControl(id);
@@ -175,7 +186,7 @@ void CRVDXGui::ExchangeText(int direction, int id, std::wstring& text)
     }
     else
     {
-        control->m_text = text;
+        ShowText(*control, text);
     }
 }
 
@@ -192,7 +203,7 @@ void CRVDXGui::ExchangeInt(int direction, int id, int32_t& value)
     }
     else
     {
-        control->m_text = FormatInt(value);
+        ShowText(*control, FormatInt(value));
     }
 }
 

@@ -257,3 +257,20 @@ TEST_F(UnsavedEditsTest, TheStatusBarMarksUnsavedEditsUntilTheyAreSavedOrTypedBa
     EXPECT_EQ(StatusPane(bar), m_other.wstring()) << "a new save has no edits";
     EXPECT_FALSE(m_frame.HasUnsavedEdits());
 }
+
+// Windows may end the session while the question is already up (the user has not answered yet):
+// that end is refused rather than asked about a second time, and the answer given then decides.
+TEST_F(UnsavedEditsTest, TheEndOfTheSessionWhileTheQuestionIsOpenIsRefusedNotAskedAgain)
+{
+    LoadSave();
+    TypeStrength(FormatInt(TYPED_STRENGTH));
+    HWND frame = m_frame.GetSafeHwnd();
+    LRESULT endWhileAsking = TRUE;
+    m_host.m_whileAsking = [&] { endWhileAsking = SendMessageW(frame, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF); };
+    m_host.m_saveAnswer = SaveAnswer::Yes;
+
+    EXPECT_EQ(SendMessageW(frame, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_EQ(endWhileAsking, FALSE);
+    EXPECT_EQ(m_host.m_saveQuestions, std::vector<std::wstring>{QUESTION});
+    EXPECT_TRUE(SameBytes(EditedBytes(), ReadBytes(m_path)));
+}

@@ -163,5 +163,13 @@ TEST_F(FocusTest, UndoGivesBackTheTextTheBoxHadWhenItGotTheFocus)
 
     TypeIntoEdit(box, L"x8"); // between frames, by the box's own rules
     EXPECT_EQ(box.m_text, L"78");
+
+    // A value the program shows in the focused box (another save loaded, another character) is
+    // the new undo point: undo never brings back a value of what was shown before.
+    int32_t shown = 4321;
+    m_gui.ExchangeInt(GUI_EXCHANGE_SHOW, 22, shown);
+    TypeIntoEdit(box, L"5");
+    UndoEdit(box);
+    EXPECT_EQ(box.m_text, L"4321");
 }
 } // namespace

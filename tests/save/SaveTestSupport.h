@@ -38,6 +38,10 @@ public:
     SaveAnswer AskYesNoCancel(std::wstring_view text) override
     {
         m_saveQuestions.emplace_back(text);
+        if (m_whileAsking)
+        {
+            m_whileAsking();
+        }
         return m_saveAnswer;
     }
 
@@ -49,6 +53,7 @@ public:
     bool m_answerYes = false;
     std::vector<std::wstring> m_saveQuestions; // the Yes/No/Cancel questions asked
     SaveAnswer m_saveAnswer = SaveAnswer::Cancel;
+    std::function<void()> m_whileAsking; // what arrives while the question is open
 };
 
 class CRecordingScreen : public ISaveScreen
