@@ -1,13 +1,15 @@
 // One pass that finds the first occurrence of each of several patterns (FindFirstOfEach).
-// Sixteen positions at a time are filtered with SSE2 on a few anchor bytes of each pattern, and
-// only the positions that pass are compared in full. Anchors avoid 00 and FF, which fill saves,
-// and sit at the end of a pattern where they can, so that data holding a pattern with only its
-// last byte changed fails the filter; a lone pattern (the record marker) gets up to four.
+// Sixteen positions at a time are filtered with SSE2 on a few anchor bytes of each pattern; only
+// the positions that pass, and whose first byte starts one of the patterns they passed for, are
+// compared in full. Anchors avoid 00 and FF, which fill saves, and sit at the end of a pattern
+// where they can, so that data holding a pattern with only its last byte changed fails the
+// filter; a lone pattern (the record marker) gets up to four.
 #include "ByteSearch.h"
 
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 
 namespace
@@ -95,7 +97,7 @@ public:
             m_classes.resize(std::max(m_classes.size(), anchors.size()));
             for (size_t c = 0; c < anchors.size(); ++c)
             {
-                AddToClass(m_classes[c], anchors[c], k);
+                AddToClass(m_classes[c], anchors[c], k, patterns[size_t(k)].front());
             }
             m_reach = std::max(m_reach, int64_t(patterns[size_t(k)].size()));
         }
@@ -103,28 +105,32 @@ public:
         {
             for (const CMember& member : anchorClass)
             {
-                m_terms.push_back({_mm_set1_epi8(char(member.m_anchor.m_byte)), member.m_anchor.m_offset, false});
+                m_terms.push_back({_mm_set1_epi8(char(member.m_anchor.m_byte)), member.m_anchor.m_offset});
             }
-            m_terms.back().m_closesClass = true;
         }
+        m_allMustMatch = lone;
     }
 
     // Bit i set: position p + i may start an occurrence. Needs p + 16 + Reach() <= buffer length.
+    // The classes take one of two forms: a lone pattern's anchors are a class each, so all of them
+    // must match; several patterns have one anchor each, all in one class, so any may match.
     unsigned Candidates(const uint8_t* data, int64_t p) const
     {
-        __m128i all = _mm_set1_epi8(-1);
+        if (m_allMustMatch)
+        {
+            __m128i all = _mm_set1_epi8(-1);
+            for (const CTerm& term : m_terms)
+            {
+                all = _mm_and_si128(all, Matches(data, p, term));
+            }
+            return unsigned(_mm_movemask_epi8(all));
+        }
         __m128i any = _mm_setzero_si128();
         for (const CTerm& term : m_terms)
         {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + term.m_offset));
-            any = _mm_or_si128(any, _mm_cmpeq_epi8(bytes, term.m_needle));
-            if (term.m_closesClass)
-            {
-                all = _mm_and_si128(all, any);
-                any = _mm_setzero_si128();
-            }
+            any = _mm_or_si128(any, Matches(data, p, term));
         }
-        return unsigned(_mm_movemask_epi8(all));
+        return unsigned(_mm_movemask_epi8(any));
     }
 
     // Calls `confirm(k)` for each pattern whose first anchor matches at p.
@@ -134,7 +140,7 @@ public:
         for (const CMember& member : m_classes.front())
         {
             const int64_t at = p + member.m_anchor.m_offset;
-            if (at < length && data[at] == member.m_anchor.m_byte)
+            if (at < length && data[at] == member.m_anchor.m_byte && member.m_firstBytes[data[p]])
             {
                 std::for_each(member.m_patterns.begin(), member.m_patterns.end(), confirm);
             }
@@ -148,30 +154,39 @@ private:
     {
         CAnchor m_anchor;
         std::vector<int32_t> m_patterns;
+        std::bitset<256> m_firstBytes; // the first bytes of m_patterns: most candidates fail on them
     };
     // One comparison of the filter: sixteen bytes at the anchor's offset against its byte.
     struct CTerm
     {
         __m128i m_needle; // the anchor's byte sixteen times
         int32_t m_offset;
-        bool m_closesClass;
     };
     using CClass = std::vector<CMember>;
 
-    static void AddToClass(CClass& anchorClass, const CAnchor& anchor, int32_t k)
+    // Sixteen bytes from the term's offset, each all ones where it is the anchor's byte.
+    static __m128i Matches(const uint8_t* data, int64_t p, const CTerm& term)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + term.m_offset));
+        return _mm_cmpeq_epi8(bytes, term.m_needle);
+    }
+
+    static void AddToClass(CClass& anchorClass, const CAnchor& anchor, int32_t k, uint8_t firstByte)
     {
         auto member = std::find_if(anchorClass.begin(), anchorClass.end(),
                                    [&](const CMember& m) { return m.m_anchor == anchor; });
         if (member == anchorClass.end())
         {
-            anchorClass.push_back({anchor, {}});
+            anchorClass.push_back({anchor, {}, {}});
             member = anchorClass.end() - 1;
         }
         member->m_patterns.push_back(k);
+        member->m_firstBytes.set(firstByte);
     }
 
     std::vector<CClass> m_classes;
     std::vector<CTerm> m_terms;
+    bool m_allMustMatch = false; // one pattern left: every class, that is every term, must match
     int64_t m_reach = 0;
 };
 } // namespace
