@@ -162,10 +162,10 @@ CRVDXGUIControl* CRVDXGui::FindControl(int id) const
     return nullptr;
 }
 
-// A shown value replaces what the box was editing, so that undo goes back to it rather than to a
-// value of another record or another save.
 namespace
 {
+// A shown value replaces what the box was editing, so that undo goes back to it rather than to a
+// value of another record or another save.
 void ShowText(CRVDXGUIControl& control, const std::wstring& text)
 {
     control.m_text = text;

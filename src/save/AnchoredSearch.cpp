@@ -85,6 +85,10 @@ std::vector<CAnchor> ChooseAnchors(const std::vector<uint8_t>& pattern, bool lon
 
 // The filter over the patterns still unfound: a position passes when, for every anchor class,
 // one of the class's anchors matches. Each pattern's own anchors are one member of each class.
+// ChooseAnchors gives the classes one of two forms: a lone pattern's anchors are a class each, and
+// several patterns have one anchor each, all in one class. Candidates relies on that only for
+// speed: were several patterns to get more anchors, its "any" would pass more positions, never
+// fewer, and the full comparison would still decide.
 class CAnchorFilter
 {
 public:
@@ -112,8 +116,7 @@ public:
     }
 
     // Bit i set: position p + i may start an occurrence. Needs p + 16 + Reach() <= buffer length.
-    // The classes take one of two forms: a lone pattern's anchors are a class each, so all of them
-    // must match; several patterns have one anchor each, all in one class, so any may match.
+    // All anchors must match for a lone pattern, any of them for several.
     unsigned Candidates(const uint8_t* data, int64_t p) const
     {
         if (m_allMustMatch)
