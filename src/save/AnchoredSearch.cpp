@@ -1,20 +1,21 @@
 // One pass that finds the first occurrence of each of several patterns (FindFirstOfEach).
-// Sixteen positions at a time are filtered with SSE2 on a few anchor bytes of each pattern; only
-// the positions that pass, and whose first byte starts one of the patterns they passed for, are
-// compared in full. Anchors avoid 00 and FF, which fill saves, and sit at the end of a pattern
-// where they can, so that data holding a pattern with only its last byte changed fails the
+// Sixty-four positions at a time are filtered with SSE2 on a few anchor bytes of each pattern;
+// only the positions that pass are compared in full, with the patterns that start with their
+// first byte. Anchors avoid 00 and FF, which fill saves, and sit at the end of a pattern where they
+// can, so that data holding a pattern with only its last byte changed fails the
 // filter; a lone pattern (the record marker) gets up to four.
 #include "ByteSearch.h"
 
 #include <emmintrin.h>
 
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <cstring>
 
 namespace
 {
-constexpr int64_t BLOCK = 16; // positions filtered at once
+constexpr int64_t BLOCK = 16; // positions one SSE2 comparison filters
+constexpr int64_t GROUP = 64; // positions whose candidates are gathered before any is compared
 
 struct CAnchor
 {
@@ -95,77 +96,81 @@ public:
     CAnchorFilter(std::span<const std::vector<uint8_t>> patterns, const std::vector<int32_t>& active)
     {
         const bool lone = active.size() == 1;
+        std::vector<std::vector<CAnchor>> classes;
         for (int32_t k : active)
         {
             const std::vector<CAnchor> anchors = ChooseAnchors(patterns[size_t(k)], lone);
-            m_classes.resize(std::max(m_classes.size(), anchors.size()));
+            classes.resize(std::max(classes.size(), anchors.size()));
             for (size_t c = 0; c < anchors.size(); ++c)
             {
-                AddToClass(m_classes[c], anchors[c], k, patterns[size_t(k)].front());
+                if (std::find(classes[c].begin(), classes[c].end(), anchors[c]) == classes[c].end())
+                {
+                    classes[c].push_back(anchors[c]);
+                }
             }
             m_reach = std::max(m_reach, int64_t(patterns[size_t(k)].size()));
         }
-        for (const CClass& anchorClass : m_classes)
+        for (const std::vector<CAnchor>& anchorClass : classes)
         {
-            for (const CMember& member : anchorClass)
+            for (const CAnchor& anchor : anchorClass)
             {
-                m_terms.push_back({_mm_set1_epi8(char(member.m_anchor.m_byte)), member.m_anchor.m_offset});
+                m_terms.push_back({_mm_set1_epi8(char(anchor.m_byte)), anchor.m_offset});
             }
         }
         m_allMustMatch = lone;
+        GroupByFirstByte(patterns, active);
     }
 
-    // Bit i set: position p + i may start an occurrence. Needs p + 16 + Reach() <= buffer length.
-    // All anchors must match for a lone pattern, any of them for several.
-    unsigned Candidates(const uint8_t* data, int64_t p) const
+    // Bit i set: position p + i may start an occurrence, for i below GROUP. Needs
+    // p + GROUP + Reach() <= buffer length. All anchors must match for a lone pattern, any of them
+    // for several.
+    uint64_t Candidates(const uint8_t* data, int64_t p) const
     {
-        if (m_allMustMatch)
-        {
-            __m128i all = _mm_set1_epi8(-1);
-            for (const CTerm& term : m_terms)
-            {
-                all = _mm_and_si128(all, Matches(data, p, term));
-            }
-            return unsigned(_mm_movemask_epi8(all));
-        }
-        __m128i any = _mm_setzero_si128();
-        for (const CTerm& term : m_terms)
-        {
-            any = _mm_or_si128(any, Matches(data, p, term));
-        }
-        return unsigned(_mm_movemask_epi8(any));
+        return m_allMustMatch ? Combine<true>(data, p) : Combine<false>(data, p);
     }
 
-    // Calls `confirm(k)` for each pattern whose first anchor matches at p.
+    // Calls `confirm(k)` for each pattern that starts with the byte at p: most candidates that
+    // passed on an anchor fail on their first byte.
     template <typename Confirm>
-    void ForEachAnchored(const uint8_t* data, int64_t p, int64_t length, Confirm confirm) const
+    void ForEachStartingAt(const uint8_t* data, int64_t p, Confirm confirm) const
     {
-        for (const CMember& member : m_classes.front())
-        {
-            const int64_t at = p + member.m_anchor.m_offset;
-            if (at < length && data[at] == member.m_anchor.m_byte && member.m_firstBytes[data[p]])
-            {
-                std::for_each(member.m_patterns.begin(), member.m_patterns.end(), confirm);
-            }
-        }
+        const uint8_t first = data[p];
+        std::for_each(m_byFirstByte.begin() + m_firstByteStart[first],
+                      m_byFirstByte.begin() + m_firstByteStart[size_t(first) + 1], confirm);
     }
 
     int64_t Reach() const { return m_reach; }
 
 private:
-    struct CMember
-    {
-        CAnchor m_anchor;
-        std::vector<int32_t> m_patterns;
-        std::bitset<256> m_firstBytes; // the first bytes of m_patterns: most candidates fail on them
-    };
     // One comparison of the filter: sixteen bytes at the anchor's offset against its byte.
     struct CTerm
     {
         __m128i m_needle; // the anchor's byte sixteen times
         int32_t m_offset;
     };
-    using CClass = std::vector<CMember>;
+
+    // Each term is compared at the group's four blocks in turn, so its needle is loaded once.
+    template <bool ALL>
+    uint64_t Combine(const uint8_t* data, int64_t p) const
+    {
+        static_assert(GROUP == 4 * BLOCK);
+        const auto merge = [](__m128i combined, __m128i matches)
+        { return ALL ? _mm_and_si128(combined, matches) : _mm_or_si128(combined, matches); };
+        const __m128i unmerged = ALL ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+        __m128i block0 = unmerged;
+        __m128i block1 = unmerged;
+        __m128i block2 = unmerged;
+        __m128i block3 = unmerged;
+        for (const CTerm& term : m_terms)
+        {
+            block0 = merge(block0, Matches(data, p, term));
+            block1 = merge(block1, Matches(data, p + BLOCK, term));
+            block2 = merge(block2, Matches(data, p + 2 * BLOCK, term));
+            block3 = merge(block3, Matches(data, p + 3 * BLOCK, term));
+        }
+        const auto bits = [](__m128i block) { return uint64_t(unsigned(_mm_movemask_epi8(block))); };
+        return bits(block0) | bits(block1) << BLOCK | bits(block2) << (2 * BLOCK) | bits(block3) << (3 * BLOCK);
+    }
 
     // Sixteen bytes from the term's offset, each all ones where it is the anchor's byte.
     static __m128i Matches(const uint8_t* data, int64_t p, const CTerm& term)
@@ -174,23 +179,31 @@ private:
         return _mm_cmpeq_epi8(bytes, term.m_needle);
     }
 
-    static void AddToClass(CClass& anchorClass, const CAnchor& anchor, int32_t k, uint8_t firstByte)
+    // The active patterns ordered by their first byte, with where each byte's run starts.
+    void GroupByFirstByte(std::span<const std::vector<uint8_t>> patterns, const std::vector<int32_t>& active)
     {
-        auto member = std::find_if(anchorClass.begin(), anchorClass.end(),
-                                   [&](const CMember& m) { return m.m_anchor == anchor; });
-        if (member == anchorClass.end())
+        for (int32_t k : active)
         {
-            anchorClass.push_back({anchor, {}, {}});
-            member = anchorClass.end() - 1;
+            ++m_firstByteStart[size_t(patterns[size_t(k)].front()) + 1];
         }
-        member->m_patterns.push_back(k);
-        member->m_firstBytes.set(firstByte);
+        for (size_t b = 1; b < m_firstByteStart.size(); ++b)
+        {
+            m_firstByteStart[b] += m_firstByteStart[b - 1];
+        }
+        m_byFirstByte.resize(active.size());
+        std::array<uint32_t, 256> next;
+        std::copy_n(m_firstByteStart.begin(), next.size(), next.begin());
+        for (int32_t k : active)
+        {
+            m_byFirstByte[next[patterns[size_t(k)].front()]++] = k;
+        }
     }
 
-    std::vector<CClass> m_classes;
     std::vector<CTerm> m_terms;
     bool m_allMustMatch = false; // one pattern left: every class, that is every term, must match
     int64_t m_reach = 0;
+    std::array<uint32_t, 257> m_firstByteStart{};
+    std::vector<int32_t> m_byFirstByte;
 };
 } // namespace
 
@@ -234,7 +247,7 @@ void CFirstOccurrences::Advance(std::span<const uint8_t> bytes, bool whole)
         {
             const std::vector<uint8_t>& pattern = m_patterns[size_t(k)];
             if (m_results[size_t(k)] < 0 && p + int64_t(pattern.size()) <= length &&
-                data[p] == pattern.front() && data[p + int64_t(pattern.size()) - 1] == pattern.back() &&
+                data[p + int64_t(pattern.size()) - 1] == pattern.back() &&
                 std::memcmp(data + p, pattern.data(), pattern.size()) == 0)
             {
                 m_results[size_t(k)] = int32_t(p + int64_t(pattern.size()));
@@ -246,20 +259,20 @@ void CFirstOccurrences::Advance(std::span<const uint8_t> bytes, bool whole)
     {
         const CAnchorFilter filter(m_patterns, m_active);
         found = false;
-        // A whole block's candidates, and their patterns, lie inside the bytes so far.
-        for (; !found && m_next + BLOCK + filter.Reach() <= length; m_next += BLOCK)
+        // A whole group's candidates, and their patterns, lie inside the bytes so far.
+        for (; !found && m_next + GROUP + filter.Reach() <= length; m_next += GROUP)
         {
-            for (unsigned bits = filter.Candidates(data, m_next); bits != 0; bits &= bits - 1)
+            for (uint64_t bits = filter.Candidates(data, m_next); bits != 0; bits &= bits - 1)
             {
-                const int64_t candidate = m_next + __builtin_ctz(bits);
-                filter.ForEachAnchored(data, candidate, length, confirm(candidate));
+                const int64_t candidate = m_next + __builtin_ctzll(bits);
+                filter.ForEachStartingAt(data, candidate, confirm(candidate));
             }
         }
-        // The last positions, too close to the end for a whole block, one at a time once the
+        // The last positions, too close to the end for a whole group, one at a time once the
         // buffer is complete.
-        for (; whole && !found && m_next < length && m_next + BLOCK + filter.Reach() > length; ++m_next)
+        for (; whole && !found && m_next < length && m_next + GROUP + filter.Reach() > length; ++m_next)
         {
-            filter.ForEachAnchored(data, m_next, length, confirm(m_next));
+            filter.ForEachStartingAt(data, m_next, confirm(m_next));
         }
         std::erase_if(m_active, [&](int32_t k) { return m_results[size_t(k)] >= 0; });
         if (!found && !whole)

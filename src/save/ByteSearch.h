@@ -15,7 +15,7 @@ int32_t FindBytes(const uint8_t* buffer, int32_t length, const uint8_t* pattern,
 std::vector<uint8_t> HexToBytes(std::string_view hex);
 
 // For each pattern, exactly what FindBytes returns for it from `start`, found in one pass over the
-// buffer: positions are filtered sixteen at a time on anchor bytes and confirmed with memcmp.
+// buffer: positions are filtered sixty-four at a time on anchor bytes and confirmed with memcmp.
 // `start` is 64-bit so that a start computed past INT32_MAX finds nothing rather than wrapping.
 std::vector<int32_t> FindFirstOfEach(std::span<const uint8_t> buffer, std::span<const std::vector<uint8_t>> patterns,
                                      int64_t start);

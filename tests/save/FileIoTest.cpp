@@ -81,6 +81,42 @@ TEST(FileIo, ReadsWholeFilesAndRefusesWhatCannotBeRead)
     EXPECT_EQ(ReadWholeFile(folder.m_path, read), FileReadStatus::CannotRead);
 }
 
+// The observer runs beside the reading: it must see only bytes already read, growing to the whole
+// file by its last call, and what it throws must reach the caller.
+TEST(FileIo, ShowsTheBytesReadSoFarToTheObserver)
+{
+    CTempFolder folder;
+    const std::filesystem::path path = folder / u8"chunks.sav";
+    std::vector<uint8_t> bytes(size_t(5) << 20 | 123);
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        bytes[i] = uint8_t(i * 131 + (i >> 12));
+    }
+    WriteBytes(path, bytes);
+
+    std::vector<uint8_t> read;
+    size_t calls = 0;
+    size_t lastSize = 0;
+    bool prefixesRight = true;
+    EXPECT_EQ(ReadWholeFile(path, read,
+                            [&](std::span<const uint8_t> soFar)
+                            {
+                                ++calls;
+                                prefixesRight = prefixesRight && soFar.size() > lastSize &&
+                                                std::equal(soFar.begin() + lastSize, soFar.end(),
+                                                           bytes.begin() + lastSize);
+                                lastSize = soFar.size();
+                            }),
+              FileReadStatus::Ok);
+    EXPECT_EQ(read, bytes);
+    EXPECT_GE(calls, 1u);
+    EXPECT_TRUE(prefixesRight);
+    EXPECT_EQ(lastSize, bytes.size());
+
+    EXPECT_THROW(ReadWholeFile(path, read, [](std::span<const uint8_t>) { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+}
+
 TEST(FileIo, RefusesFilesBeyondInt32WithoutReadingThem)
 {
     CTempFolder folder;
