@@ -49,6 +49,13 @@ CMainApp::~CMainApp() = default;
 
 BOOL CMainApp::InitInstance()
 {
+    // The frame comes first so that its Direct3D object is made while everything else starts.
+    m_frame.reset(new (std::nothrow) CMainFrame);
+    if (!m_frame)
+    {
+        return FALSE;
+    }
+    m_frame->BeginDirect3D();
     // The argument is taken against the directory the program was started in.
     const std::wstring save = SaveToOpen();
     // SysLink (the About box's link) is registered only on request.
@@ -65,11 +72,6 @@ BOOL CMainApp::InitInstance()
     m_oleInitialized = true;
     TheDocument().m_host = &m_saveHost;
 
-    m_frame.reset(new (std::nothrow) CMainFrame);
-    if (!m_frame)
-    {
-        return FALSE;
-    }
     m_pMainWnd = m_frame.get();
     if (!m_frame->LoadFrame(IDR_MAINFRAME, LOAD_FRAME_STYLE, nullptr))
     {

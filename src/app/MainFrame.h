@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ChildView.h"
+#include "Direct3DStarter.h"
 #include "FrameWndEx.h"
 #include "Gui.h"
 #include "GuiImages.h"
@@ -27,6 +28,9 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // Starts making the Direct3D object while the window is made; the device follows once the
+    // window is shown.
+    void BeginDirect3D() { m_direct3DStarter.Begin(); }
     // Sizes the frame for the whole canvas at its start position and shows it (FramePlacement.cpp).
     void PlaceAndShow();
     // Renders and presents one frame; does nothing without a device or while it is lost.
@@ -98,6 +102,7 @@ public:
 
     // Scene and screen.
     int m_page = 0;              // 0 main page, 1 character page, 2 items page
+    CDirect3DStarter m_direct3DStarter;
     IDirect3D9* m_d3d = nullptr; // null also means: the scene is not set up yet
     IDirect3DDevice9* m_device = nullptr;
     D3DXMATRIX m_viewMatrix;

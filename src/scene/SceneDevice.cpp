@@ -15,7 +15,7 @@ constexpr wchar_t NO_DEVICE_FORMAT[] =
 
 void CMainFrame::InitDirect3D()
 {
-    m_d3d = Direct3DCreate9(D3D_SDK_VERSION);
+    m_d3d = m_direct3DStarter.Take();
     if (!m_d3d)
     {
         ShowStatusMessage(NO_DIRECT3D);

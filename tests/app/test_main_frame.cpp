@@ -1,5 +1,6 @@
 // The main frame driven in-process: creation, the one-time scene set-up on the first show, the
-// device's release on destruction, and rendering without a device.
+// Direct3D object begun before the window, the device's release on destruction, and rendering
+// without a device.
 #include "MainFrame.h"
 #include "resource.h"
 
@@ -89,6 +90,41 @@ TEST_F(MainFrameTest, FirstShowSetsUpTheSceneOnce)
     DestroyWindow(window);
     EXPECT_EQ(m_frame.m_device, nullptr);
     EXPECT_EQ(m_frame.m_d3d, nullptr);
+}
+
+// The program begins the Direct3D object before it makes the window; the device must come from
+// that object.
+TEST_F(MainFrameTest, TheDirect3DObjectBegunBeforeTheWindowMakesTheDevice)
+{
+    m_frame.BeginDirect3D();
+    ASSERT_TRUE(CreateFrame());
+    ShowFrame();
+    ASSERT_NE(m_frame.m_d3d, nullptr);
+    ASSERT_NE(m_frame.m_device, nullptr);
+    IDirect3D9* made = nullptr;
+    ASSERT_EQ(m_frame.m_device->GetDirect3D(&made), D3D_OK);
+    EXPECT_EQ(made, m_frame.m_d3d);
+    made->Release();
+}
+
+// Begun or not, the object is handed over once; one nobody takes is released with the starter
+// (its thread joined, or the destructor would end the program).
+TEST(Direct3DStarter, HandsOverTheObjectBegunOrMakesOne)
+{
+    for (const bool begin : {true, false})
+    {
+        CDirect3DStarter starter;
+        if (begin)
+        {
+            starter.Begin();
+        }
+        IDirect3D9* d3d = starter.Take();
+        ASSERT_NE(d3d, nullptr) << begin;
+        EXPECT_GE(d3d->GetAdapterCount(), 1u);
+        EXPECT_EQ(d3d->Release(), 0u);
+    }
+    CDirect3DStarter untaken;
+    untaken.Begin();
 }
 
 TEST_F(MainFrameTest, ViewFillsTheClientAreaBetweenToolbarAndStatusBar)
