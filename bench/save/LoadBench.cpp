@@ -144,6 +144,7 @@ int main(int argc, char** argv)
         {
             benchmark::RegisterBenchmark((std::string(kind) + "/" + shape.m_name).c_str(), function, &shape)
                 ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime() // the search thread's time counts too
                 ->Repetitions(5)
                 ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
                 ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
