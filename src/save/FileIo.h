@@ -16,7 +16,9 @@ enum class FileReadStatus
     TooLarge    // more than INT32_MAX bytes
 };
 
-// Called with the bytes read so far after each chunk of a file, while that chunk is in the cache.
+// Called with the bytes read so far, on a thread of its own while the next chunk of the file is
+// read, so the bytes it sees are still in the cache; each call sees at least one chunk more than
+// the one before, and after a complete read the last one has seen the whole file.
 using FileChunkObserver = std::function<void(std::span<const uint8_t> soFar)>;
 
 // Reads the whole file into `bytes` (cleared on any failure), telling `onChunk` of its progress.

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -126,11 +127,18 @@ FileReadStatus ReadSizedFile(int64_t size, std::vector<uint8_t>& bytes, Prepare 
         return FileReadStatus::CannotRead;
     }
     prepare(bytes.data(), size_t(size));
-    // The buffer never moves: its whole size is reserved above.
+    // The buffer never moves: its whole size is reserved above. Without a thread the observer sees
+    // each chunk on this one, after it is read.
     std::optional<CChunkObserverThread> observer;
-    if (onChunk)
+    try
     {
-        observer.emplace(bytes.data(), onChunk);
+        if (onChunk)
+        {
+            observer.emplace(bytes.data(), onChunk);
+        }
+    }
+    catch (const std::system_error&)
+    {
     }
     while (bytes.size() < size_t(size))
     {
@@ -145,6 +153,10 @@ FileReadStatus ReadSizedFile(int64_t size, std::vector<uint8_t>& bytes, Prepare 
         if (observer)
         {
             observer->Publish(bytes.size());
+        }
+        else if (onChunk)
+        {
+            onChunk(bytes);
         }
     }
     if (observer)
