@@ -84,40 +84,28 @@ std::vector<CAnchor> ChooseAnchors(const std::vector<uint8_t>& pattern, bool lon
     return anchors;
 }
 
-// The filter over the patterns still unfound: a position passes when, for every anchor class,
-// one of the class's anchors matches. Each pattern's own anchors are one member of each class.
-// ChooseAnchors gives the classes one of two forms: a lone pattern's anchors are a class each, and
-// several patterns have one anchor each, all in one class. Candidates relies on that only for
-// speed: were several patterns to get more anchors, its "any" would pass more positions, never
-// fewer, and the full comparison would still decide.
+// The filter over the patterns still unfound. A lone pattern (the record marker) passes a position
+// only where all its anchors match; several patterns have one anchor each, and a position passes
+// where any of them matches. Equal anchors of several patterns are compared once.
 class CAnchorFilter
 {
 public:
     CAnchorFilter(std::span<const std::vector<uint8_t>> patterns, const std::vector<int32_t>& active)
+        : m_allMustMatch(active.size() == 1)
     {
-        const bool lone = active.size() == 1;
-        std::vector<std::vector<CAnchor>> classes;
+        std::vector<CAnchor> compared;
         for (int32_t k : active)
         {
-            const std::vector<CAnchor> anchors = ChooseAnchors(patterns[size_t(k)], lone);
-            classes.resize(std::max(classes.size(), anchors.size()));
-            for (size_t c = 0; c < anchors.size(); ++c)
+            for (const CAnchor& anchor : ChooseAnchors(patterns[size_t(k)], m_allMustMatch))
             {
-                if (std::find(classes[c].begin(), classes[c].end(), anchors[c]) == classes[c].end())
+                if (std::find(compared.begin(), compared.end(), anchor) == compared.end())
                 {
-                    classes[c].push_back(anchors[c]);
+                    compared.push_back(anchor);
+                    m_terms.push_back({_mm_set1_epi8(char(anchor.m_byte)), anchor.m_offset});
                 }
             }
             m_reach = std::max(m_reach, int64_t(patterns[size_t(k)].size()));
         }
-        for (const std::vector<CAnchor>& anchorClass : classes)
-        {
-            for (const CAnchor& anchor : anchorClass)
-            {
-                m_terms.push_back({_mm_set1_epi8(char(anchor.m_byte)), anchor.m_offset});
-            }
-        }
-        m_allMustMatch = lone;
         GroupByFirstByte(patterns, active);
     }
 
@@ -200,7 +188,7 @@ private:
     }
 
     std::vector<CTerm> m_terms;
-    bool m_allMustMatch = false; // one pattern left: every class, that is every term, must match
+    bool m_allMustMatch; // one pattern left: every term must match
     int64_t m_reach = 0;
     std::array<uint32_t, 257> m_firstByteStart{};
     std::vector<int32_t> m_byFirstByte;
