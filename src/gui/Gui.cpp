@@ -54,13 +54,13 @@ IDirect3DTexture9* CRVDXGui::CreateTexture(int resourceId)
 IDirect3DVertexBuffer9* CRVDXGui::CreateQuad(const GuiVertex* vertices) const
 {
     IDirect3DVertexBuffer9* quad = nullptr;
-    if (!m_device || FAILED(m_device->CreateVertexBuffer(GUI_QUAD_BYTES, 0, GUI_VERTEX_FVF, D3DPOOL_DEFAULT,
-                                                         &quad, nullptr)))
+    if (!m_device || FAILED(m_device->CreateVertexBuffer(GUI_QUAD_BYTES, GUI_BUFFER_USAGE, GUI_VERTEX_FVF,
+                                                         D3DPOOL_DEFAULT, &quad, nullptr)))
     {
         return nullptr;
     }
     void* data = nullptr;
-    if (SUCCEEDED(quad->Lock(0, GUI_QUAD_BYTES, &data, 0)))
+    if (SUCCEEDED(quad->Lock(0, GUI_QUAD_BYTES, &data, D3DLOCK_DISCARD)))
     {
         std::memcpy(data, vertices, GUI_QUAD_BYTES);
         quad->Unlock();

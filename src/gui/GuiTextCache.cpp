@@ -118,8 +118,8 @@ bool CGuiTextCache::Render(IDirect3DDevice9* device, ID3DXSprite* sprite)
     m_textureWidth = PowerOfTwoAtLeast(width);
     m_textureHeight = PowerOfTwoAtLeast(height);
     // The quad's corners are written when it is first shown and again whenever the text moves.
-    if (FAILED(device->CreateVertexBuffer(GUI_QUAD_BYTES, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
-                                          GUI_VERTEX_FVF, D3DPOOL_DEFAULT, &m_quad, nullptr)))
+    if (FAILED(device->CreateVertexBuffer(GUI_QUAD_BYTES, GUI_BUFFER_USAGE, GUI_VERTEX_FVF, D3DPOOL_DEFAULT,
+                                          &m_quad, nullptr)))
     {
         return false;
     }

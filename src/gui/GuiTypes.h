@@ -33,4 +33,10 @@ struct GuiVertex
 constexpr DWORD GUI_VERTEX_FVF = D3DFVF_XYZRHW | D3DFVF_TEX1;
 constexpr UINT GUI_QUAD_BYTES = 4 * sizeof(GuiVertex);
 
+// Every vertex buffer the program makes is dynamic and write-only in the default pool, the kind
+// ID3DXSprite's text already needs. Under Wine each kind of vertex buffer (static, managed,
+// dynamic) takes a 64 MB block of its own the first time one is made, which software rendering
+// zeroes page by page (about 35 ms each on the first frame); one kind shares one block.
+constexpr DWORD GUI_BUFFER_USAGE = D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY;
+
 static_assert(sizeof(GuiVertex) == 24, "the vertex stride the device is given");

@@ -8,6 +8,7 @@
 #include "MeshFill.h"
 #include "OutlineSolid.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -178,9 +179,11 @@ HRESULT CreateSolidMesh(IDirect3DDevice9* device, const COutlineSolid& solid, ID
         return E_FAIL;
     }
     ID3DXMesh* made = nullptr;
-    HRESULT result =
-        D3DXCreateMeshFVF(DWORD(faces), DWORD(solid.vertices.size()), D3DXMESH_MANAGED | D3DXMESH_32BIT,
-                          D3DFVF_XYZ | D3DFVF_NORMAL, device, &made);
+    // Dynamic and write-only, as every vertex buffer of the program: under Wine the first buffer of
+    // another kind costs a large block of memory of its own on the first frame.
+    HRESULT result = D3DXCreateMeshFVF(DWORD(faces), DWORD(solid.vertices.size()),
+                                       D3DXMESH_DYNAMIC | D3DXMESH_WRITEONLY | D3DXMESH_32BIT,
+                                       D3DFVF_XYZ | D3DFVF_NORMAL, device, &made);
     if (FAILED(result) || !made)
     {
         return FAILED(result) ? result : E_FAIL;
@@ -198,13 +201,21 @@ HRESULT CreateSolidMesh(IDirect3DDevice9* device, const COutlineSolid& solid, ID
 } // namespace
 
 HRESULT CreateExtrudedText(IDirect3DDevice9* device, HDC dc, const wchar_t* text, float deviation,
-                           float extrusion, ID3DXMesh** mesh)
+                           float extrusion, ID3DXMesh** mesh, float& width)
 {
     *mesh = nullptr;
+    width = 0.0f;
     try
     {
         COutlineSolid solid;
         const HRESULT result = ReadTextSolid(dc, text, deviation, extrusion, solid);
+        if (!solid.vertices.empty())
+        {
+            const auto [low, high] = std::minmax_element(
+                solid.vertices.begin(), solid.vertices.end(),
+                [](const SolidVertex& a, const SolidVertex& b) { return a.pos[0] < b.pos[0]; });
+            width = high->pos[0] - low->pos[0];
+        }
         return FAILED(result) ? result : CreateSolidMesh(device, solid, mesh);
     }
     catch (const std::bad_alloc&)

@@ -140,14 +140,15 @@ bool CMainFrame::ReplaceDevice()
     return true;
 }
 
-// The default pool: the containers' quads and text textures (fonts and sprites are told), and
-// the copy the view is drawn from.
+// The default pool: the containers' quads and text textures (fonts and sprites are told), the
+// title, and the copy the view is drawn from.
 void CMainFrame::InvalidateDeviceObjects()
 {
     for (CRVDXGui* gui : {&m_commonGui, &m_mainPageGui, &m_characterPageGui, &m_itemsPageGui})
     {
         gui->InvalidateDeviceObjects();
     }
+    ReleaseCom(m_titleMesh);
     ReleaseCom(m_presentCopy);
 }
 
@@ -157,12 +158,13 @@ void CMainFrame::CreateDeviceObjects()
     {
         gui->CreateDeviceObjects();
     }
+    InitTitle();
     CreatePresentCopy();
     SetSceneStates();
 }
 
 // Everything else made on the device: the containers' images (and the cache sharing them), fonts
-// and sprites, the title and the model.
+// and sprites, and the model.
 void CMainFrame::DetachDeviceObjects()
 {
     for (CRVDXGui* gui : {&m_commonGui, &m_mainPageGui, &m_characterPageGui, &m_itemsPageGui})
@@ -170,7 +172,6 @@ void CMainFrame::DetachDeviceObjects()
         gui->DetachDevice();
     }
     m_images.Release();
-    ReleaseCom(m_titleMesh);
     m_model.ReleaseAll();
 }
 
@@ -180,6 +181,5 @@ void CMainFrame::AttachDeviceObjects()
     {
         gui->AttachDevice(m_device);
     }
-    InitTitle();
     m_modelTried = false; // built again after the next frame, as at start-up
 }

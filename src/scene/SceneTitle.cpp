@@ -4,9 +4,9 @@
 #include "MainFrame.h"
 
 #include "Clock.h"
+#include "ComRelease.h"
 #include "ExtrudedText.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -32,30 +32,12 @@ D3DLIGHT9 TitleLight()
     light.Direction = {0.0f, -0.5f, 1.0f};
     return light;
 }
-
-// Width of the text mesh along x, read once from its vertices (x is each vertex's first float).
-float TitleWidth(ID3DXMesh* mesh)
-{
-    float low = 1000.0f;
-    float high = -1000.0f;
-    BYTE* vertices = nullptr;
-    if (SUCCEEDED(mesh->LockVertexBuffer(D3DLOCK_READONLY, reinterpret_cast<void**>(&vertices))))
-    {
-        const DWORD stride = mesh->GetNumBytesPerVertex();
-        for (DWORD i = 0; i < mesh->GetNumVertices(); ++i)
-        {
-            const float x = *reinterpret_cast<const float*>(vertices + size_t(i) * stride);
-            low = std::min(low, x);
-            high = std::max(high, x);
-        }
-        mesh->UnlockVertexBuffer();
-    }
-    return high > low ? high - low : 0.0f;
-}
 } // namespace
 
 void CMainFrame::InitTitle()
 {
+    ReleaseCom(m_titleMesh);
+    float width = 0.0f;
     HDC dc = CreateCompatibleDC(nullptr);
     HFONT font =
         CreateFontW(TITLE_FONT_HEIGHT, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -64,7 +46,7 @@ void CMainFrame::InitTitle()
     {
         HGDIOBJ previous = SelectObject(dc, font);
         // When the text cannot be made, the mesh stays null and the main page has no title.
-        CreateExtrudedText(m_device, dc, TITLE_TEXT, TITLE_DEVIATION, TITLE_EXTRUSION, &m_titleMesh);
+        CreateExtrudedText(m_device, dc, TITLE_TEXT, TITLE_DEVIATION, TITLE_EXTRUSION, &m_titleMesh, width);
         SelectObject(dc, previous);
     }
     if (font)
@@ -76,7 +58,7 @@ void CMainFrame::InitTitle()
         DeleteDC(dc);
     }
     // Half the width to the left: the text's middle lands where its left edge was.
-    D3DXMatrixTranslation(&m_titleCentre, m_titleMesh ? TitleWidth(m_titleMesh) * -0.5f : 0.0f, 0.0f, 0.0f);
+    D3DXMatrixTranslation(&m_titleCentre, m_titleMesh ? width * -0.5f : 0.0f, 0.0f, 0.0f);
     m_titleMaterial = {};
     m_titleMaterial.Diffuse = TITLE_BRONZE;
     m_titleMaterial.Ambient = TITLE_BRONZE;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -232,14 +233,39 @@ TEST_F(SceneItemsTest, TheTitleIsOneLitSolidTheSameOnEveryBuild)
     for (int build = 0; build < 3; ++build)
     {
         ID3DXMesh* again = nullptr;
+        float width = 0.0f;
         ASSERT_HRESULT_SUCCEEDED(
-            CreateExtrudedText(m_frame.m_device, dc, L"Quillmark", 0.001f, 0.2f, &again));
+            CreateExtrudedText(m_frame.m_device, dc, L"Quillmark", 0.001f, 0.2f, &again, width));
+        EXPECT_FLOAT_EQ(width, high[0] - low[0]);
         EXPECT_TRUE(VertexBytes(again) == bytes) << "build " << build;
         ReleaseCom(again);
     }
     SelectObject(dc, previous);
     DeleteObject(font);
     DeleteDC(dc);
+}
+
+// Under Wine the first vertex buffer of each kind takes a large block of memory of its own, so the
+// main page's buffers, the title's included, are all of the one kind its text sprite needs.
+TEST_F(SceneItemsTest, TheMainPageDrawsFromVertexBuffersOfOneKind)
+{
+    LoadFixture({});
+    Frame(0);
+    std::vector<IDirect3DVertexBuffer9*> buffers = m_frame.m_mainPageGui.m_quads;
+    buffers.push_back(m_frame.m_mainPageGui.m_backgroundQuad);
+    ASSERT_NE(m_frame.m_titleMesh, nullptr);
+    IDirect3DVertexBuffer9* title = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(m_frame.m_titleMesh->GetVertexBuffer(&title));
+    buffers.push_back(title);
+    for (IDirect3DVertexBuffer9* buffer : buffers)
+    {
+        ASSERT_NE(buffer, nullptr);
+        D3DVERTEXBUFFER_DESC desc{};
+        ASSERT_HRESULT_SUCCEEDED(buffer->GetDesc(&desc));
+        EXPECT_EQ(desc.Pool, D3DPOOL_DEFAULT);
+        EXPECT_EQ(desc.Usage, DWORD(D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY));
+    }
+    ReleaseCom(title);
 }
 
 // The model is not needed before the items page: it is built once, after the first frame.
