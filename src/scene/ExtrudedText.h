@@ -3,7 +3,8 @@
 // text starts at x = 0 and reaches from z = 0 to z = -extrusion; vertices are a position and a
 // normal (24 bytes) and every face is in subset 0. Curves are cut within `deviation` of the outline.
 // The mesh is dynamic and write-only in the default pool (given back before a device's Reset, as
-// the toolkit's quads are), so `width` tells how far along x the text reaches, from its leftmost to its rightmost point.
+// the toolkit's quads are), so `width` tells how far the text reaches along x, from its leftmost
+// to its rightmost point, without reading the mesh.
 #pragma once
 
 #include <d3d9.h>
