@@ -1,5 +1,5 @@
 """Checks the generated files against the formats the program loads: DDS FourCC, size and a single
-level, PNG 8-bit RGBA at 88 x 33, icon sizes at 32 bits, cursor type and hot spot, toolbar bitmap.
+level, the logo's uncompressed A8R8G8B8 DDS at 88 x 33, icon sizes at 32 bits, cursor type and hot spot, toolbar bitmap.
 
 Usage: check_images.py IMAGES_DIR. Prints one line per file and exits non-zero on the first mismatch.
 """
@@ -13,7 +13,10 @@ DDS = {
     "items_page.dds": (b"DXT1", 1024, 1024),
     "cell.dds": (b"DXT1", 512, 512),
 }
-LOGOS = ["logo_normal.png", "logo_pressed.png", "logo_hover.png"]
+LOGOS = ["logo_normal.dds", "logo_pressed.dds", "logo_hover.dds"]
+# Pixel format of an uncompressed DDS with alpha: flags (RGB and alpha pixels), bits, and the red,
+# green, blue and alpha masks of A8R8G8B8.
+A8R8G8B8 = (0x41, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
 ICON_SIZES = [256, 128, 96, 72, 64, 48, 32, 24, 16]
 
 
@@ -39,12 +42,17 @@ def check_dds(folder, name, fourcc, width, height):
     print(f"{name}: {fourcc.decode()} {w} x {h}, one level")
 
 
-def check_png(folder, name):
+def check_logo(folder, name):
     data = open(f"{folder}/{name}", "rb").read()
-    w, h, depth, colour = struct.unpack_from(">IIBB", data, 16)
-    if data[:8] != b"\x89PNG\r\n\x1a\n" or (w, h, depth, colour) != (88, 33, 8, 6):
-        fail(name, f"PNG {w} x {h} depth {depth} colour type {colour}, expected 88 x 33 8-bit RGBA")
-    print(f"{name}: PNG 88 x 33, 8-bit RGBA")
+    if data[:4] != b"DDS " or struct.unpack_from("<I", data, 4)[0] != 124:
+        fail(name, "not a DDS file")
+    h, w = struct.unpack_from("<II", data, 12)
+    mips = struct.unpack_from("<I", data, 28)[0]
+    flags = struct.unpack_from("<I", data, 80)[0]
+    pixel = (flags,) + struct.unpack_from("<IIIII", data, 88)
+    if (w, h) != (88, 33) or mips > 1 or pixel != A8R8G8B8 or len(data) != 128 + w * h * 4:
+        fail(name, f"DDS {w} x {h}, {mips} levels, pixel format {pixel}, expected 88 x 33 A8R8G8B8, one level")
+    print(f"{name}: DDS A8R8G8B8 88 x 33, one level")
 
 
 def read_directory(folder, name, resource_type):
@@ -94,7 +102,7 @@ def main():
     for name, (fourcc, w, h) in DDS.items():
         check_dds(folder, name, fourcc, w, h)
     for name in LOGOS:
-        check_png(folder, name)
+        check_logo(folder, name)
     check_icon(folder, "quillmark.ico")
     check_cursor(folder, "blade.cur")
     check_toolbar(folder, "toolbar.bmp")

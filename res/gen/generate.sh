@@ -48,7 +48,8 @@ make_logo()
     draw_logos
     local look
     for look in normal pressed hover; do
-        "$IM" "$WORK/logo_$look.png" -define png:bit-depth=8 -strip -define png:exclude-chunks=date,time "PNG32:$OUT/logo_$look.png"
+        # Uncompressed, so D3DX reads it without the image codecs a PNG would load first.
+        "$IM" "$WORK/logo_$look.png" -define dds:compression=none -define dds:mipmaps=0 "DDS:$OUT/logo_$look.dds"
     done
 }
 

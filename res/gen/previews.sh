@@ -40,7 +40,7 @@ piece()
 page_preview()
 {
     "$IM" "$1" -filter point -resize 800x600! "${PAINT[@]}" \
-        -gravity NorthWest "$OUT/logo_normal.png" -geometry +695+15 -compose over -composite \
+        -gravity NorthWest "$OUT/logo_normal.dds" -geometry +695+15 -compose over -composite \
         -strip -define png:exclude-chunks=date,time +dither -colors 255 "PNG8:$2"
 }
 
@@ -185,9 +185,9 @@ preview_controls()
 preview_shell()
 {
     "$IM" -background '#5a4632' -fill white -font "$LABEL_FONT" -pointsize 13 \
-        \( \( "$OUT/logo_normal.png" -filter point -resize 300% \) label:normal -gravity center -append \) \
-        \( \( "$OUT/logo_hover.png" -filter point -resize 300% \) label:hover -gravity center -append \) \
-        \( \( "$OUT/logo_pressed.png" -filter point -resize 300% \) label:pressed -gravity center -append \) \
+        \( \( "$OUT/logo_normal.dds" -filter point -resize 300% \) label:normal -gravity center -append \) \
+        \( \( "$OUT/logo_hover.dds" -filter point -resize 300% \) label:hover -gravity center -append \) \
+        \( \( "$OUT/logo_pressed.dds" -filter point -resize 300% \) label:pressed -gravity center -append \) \
         -bordercolor '#5a4632' -border 8 +append -strip -define png:exclude-chunks=date,time "PNG24:$DOCS/logo.png"
     local icons=() i
     for i in 0 1 2 3 4 5 6 7 8; do
