@@ -1,19 +1,23 @@
-"""Checks the generated files against the formats the program loads: DDS FourCC, size and a single
-level, the logo's uncompressed A8R8G8B8 DDS at 88 x 33, icon sizes at 32 bits, cursor type and hot spot, toolbar bitmap.
+"""Checks the generated files against the formats the program loads: DDS format (FourCC, or the
+logo's uncompressed A8R8G8B8), size and a single level, icon sizes at 32 bits, cursor type and hot
+spot, toolbar bitmap.
 
 Usage: check_images.py IMAGES_DIR. Prints one line per file and exits non-zero on the first mismatch.
 """
 import struct
 import sys
 
+# Name: (format, width, height); a format is a FourCC or "A8R8G8B8" (uncompressed, with alpha).
 DDS = {
     "character_page.dds": (b"DXT1", 1024, 1024),
     "atlas.dds": (b"DXT5", 1024, 1024),
     "main_page.dds": (b"DXT1", 2048, 1024),
     "items_page.dds": (b"DXT1", 1024, 1024),
     "cell.dds": (b"DXT1", 512, 512),
+    "logo_normal.dds": ("A8R8G8B8", 88, 33),
+    "logo_pressed.dds": ("A8R8G8B8", 88, 33),
+    "logo_hover.dds": ("A8R8G8B8", 88, 33),
 }
-LOGOS = ["logo_normal.dds", "logo_pressed.dds", "logo_hover.dds"]
 # Pixel format of an uncompressed DDS with alpha: flags (RGB and alpha pixels), bits, and the red,
 # green, blue and alpha masks of A8R8G8B8.
 A8R8G8B8 = (0x41, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
@@ -24,35 +28,29 @@ def fail(name, why):
     sys.exit(f"{name}: {why}")
 
 
-def check_dds(folder, name, fourcc, width, height):
+def check_dds(folder, name, kind, width, height):
     data = open(f"{folder}/{name}", "rb").read()
     if data[:4] != b"DDS " or struct.unpack_from("<I", data, 4)[0] != 124:
         fail(name, "not a DDS file")
     h, w = struct.unpack_from("<II", data, 12)
     mips = struct.unpack_from("<I", data, 28)[0]
-    if data[84:88] != fourcc:
-        fail(name, f"FourCC {data[84:88]!r}, expected {fourcc!r}")
+    if kind == "A8R8G8B8":
+        pixel = struct.unpack_from("<I", data, 80) + struct.unpack_from("<IIIII", data, 88)
+        if pixel != A8R8G8B8:
+            fail(name, f"pixel format {pixel}, expected A8R8G8B8")
+        level = w * h * 4
+    else:
+        if data[84:88] != kind:
+            fail(name, f"FourCC {data[84:88]!r}, expected {kind!r}")
+        level = (w // 4) * (h // 4) * (8 if kind == b"DXT1" else 16)
     if (w, h) != (width, height):
         fail(name, f"{w} x {h}, expected {width} x {height}")
     if mips > 1:
         fail(name, f"{mips} mipmap levels")
-    block = 8 if fourcc == b"DXT1" else 16
-    if len(data) != 128 + (w // 4) * (h // 4) * block:
+    if len(data) != 128 + level:
         fail(name, f"{len(data)} bytes, not one level of {w} x {h}")
-    print(f"{name}: {fourcc.decode()} {w} x {h}, one level")
-
-
-def check_logo(folder, name):
-    data = open(f"{folder}/{name}", "rb").read()
-    if data[:4] != b"DDS " or struct.unpack_from("<I", data, 4)[0] != 124:
-        fail(name, "not a DDS file")
-    h, w = struct.unpack_from("<II", data, 12)
-    mips = struct.unpack_from("<I", data, 28)[0]
-    flags = struct.unpack_from("<I", data, 80)[0]
-    pixel = (flags,) + struct.unpack_from("<IIIII", data, 88)
-    if (w, h) != (88, 33) or mips > 1 or pixel != A8R8G8B8 or len(data) != 128 + w * h * 4:
-        fail(name, f"DDS {w} x {h}, {mips} levels, pixel format {pixel}, expected 88 x 33 A8R8G8B8, one level")
-    print(f"{name}: DDS A8R8G8B8 88 x 33, one level")
+    label = kind if isinstance(kind, str) else kind.decode()
+    print(f"{name}: {label} {w} x {h}, one level")
 
 
 def read_directory(folder, name, resource_type):
@@ -101,8 +99,6 @@ def main():
     folder = sys.argv[1]
     for name, (fourcc, w, h) in DDS.items():
         check_dds(folder, name, fourcc, w, h)
-    for name in LOGOS:
-        check_logo(folder, name)
     check_icon(folder, "quillmark.ico")
     check_cursor(folder, "blade.cur")
     check_toolbar(folder, "toolbar.bmp")

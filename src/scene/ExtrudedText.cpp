@@ -209,6 +209,10 @@ HRESULT CreateExtrudedText(IDirect3DDevice9* device, HDC dc, const wchar_t* text
     {
         COutlineSolid solid;
         const HRESULT result = ReadTextSolid(dc, text, deviation, extrusion, solid);
+        if (FAILED(result))
+        {
+            return result;
+        }
         if (!solid.vertices.empty())
         {
             const auto [low, high] = std::minmax_element(
@@ -216,7 +220,7 @@ HRESULT CreateExtrudedText(IDirect3DDevice9* device, HDC dc, const wchar_t* text
                 [](const SolidVertex& a, const SolidVertex& b) { return a.pos[0] < b.pos[0]; });
             width = high->pos[0] - low->pos[0];
         }
-        return FAILED(result) ? result : CreateSolidMesh(device, solid, mesh);
+        return CreateSolidMesh(device, solid, mesh);
     }
     catch (const std::bad_alloc&)
     {
