@@ -1,11 +1,8 @@
-// CheckD3dxRuntime: loads and frees the DLL once; the delay-load helper loads it again on the first
-// call and then keeps it.
+// LoadD3dxRuntime: loads the DLL or says which runtime is missing.
 #include "D3dxRuntime.h"
 
 #include "ResString.h"
 #include "resource.h"
-
-#include <windows.h>
 
 namespace
 {
@@ -16,14 +13,12 @@ constexpr wchar_t D3DX_MISSING[] =
     L"它提供 d3dx9_43.dll；安装后重新启动 Quillmark。";
 } // namespace
 
-bool CheckD3dxRuntime()
+HMODULE LoadD3dxRuntime()
 {
     HMODULE d3dx = LoadLibraryW(D3DX_DLL);
     if (!d3dx)
     {
         MessageBoxW(nullptr, D3DX_MISSING, LoadResString(IDR_MAINFRAME).c_str(), MB_OK | MB_ICONERROR);
-        return false;
     }
-    FreeLibrary(d3dx);
-    return true;
+    return d3dx;
 }

@@ -1,4 +1,4 @@
-// Entry point: checks for the D3DX runtime, then runs the one application object.
+// Entry point: loads the D3DX runtime, then runs the one application object.
 #include "D3dxRuntime.h"
 #include "MainApp.h"
 #include "StartupTrace.h"
@@ -11,9 +11,12 @@ CMainApp s_app;
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     TraceStartupStep("entry");
-    if (!CheckD3dxRuntime())
+    HMODULE d3dx = LoadD3dxRuntime();
+    if (!d3dx)
     {
         return 1;
     }
-    return s_app.Run(instance);
+    const int result = s_app.Run(instance);
+    FreeLibrary(d3dx);
+    return result;
 }
