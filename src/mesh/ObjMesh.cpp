@@ -1,5 +1,6 @@
 // CObjMesh: textures, the mesh with its 32-byte vertices, and the optimisation that groups the
-// faces by material.
+// faces by material. The optimisation reads the mesh, so it is made in system memory and the mesh
+// drawn is a copy of it of the one kind of buffer the program draws from.
 #include "ObjMesh.h"
 
 #include "ComRelease.h"
@@ -81,7 +82,7 @@ HRESULT CObjMesh::CreateMesh()
     }
     ID3DXMesh* mesh = nullptr;
     HRESULT result =
-        D3DXCreateMesh(DWORD(faces), DWORD(m_uniqueVertices.size()), D3DXMESH_MANAGED | D3DXMESH_32BIT,
+        D3DXCreateMesh(DWORD(faces), DWORD(m_uniqueVertices.size()), D3DXMESH_SYSTEMMEM | D3DXMESH_32BIT,
                        VERTEX_DECLARATION, m_ownerDevice, &mesh);
     if (FAILED(result) || !mesh)
     {
@@ -106,8 +107,33 @@ HRESULT CObjMesh::CreateMesh()
     {
         mesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT, adjacency.get(), nullptr, nullptr, nullptr);
     }
-    m_builtMesh = mesh;
-    return S_OK;
+    m_systemMesh = mesh;
+    return CreateDeviceObjects();
+}
+
+void CObjMesh::InvalidateDeviceObjects()
+{
+    ReleaseCom(m_builtMesh);
+}
+
+HRESULT CObjMesh::CreateDeviceObjects()
+{
+    if (m_builtMesh)
+    {
+        return S_OK;
+    }
+    if (!m_systemMesh)
+    {
+        return E_FAIL;
+    }
+    // The copy keeps the attribute table: subset i is still exactly the faces of material i.
+    const HRESULT result =
+        m_systemMesh->CloneMesh(DRAWN_MESH_OPTIONS, VERTEX_DECLARATION, m_ownerDevice, &m_builtMesh);
+    if (FAILED(result))
+    {
+        m_builtMesh = nullptr; // the items page shows no model
+    }
+    return result;
 }
 
 void CObjMesh::ReleaseAll()
@@ -126,5 +152,6 @@ void CObjMesh::ReleaseAll()
     }
     ClearLists();
     ReleaseCom(m_builtMesh);
+    ReleaseCom(m_systemMesh);
     m_ownerDevice = nullptr;
 }

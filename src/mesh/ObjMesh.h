@@ -18,11 +18,16 @@ public:
     // program, and builds it with `device`. Without a model or a mesh, m_builtMesh stays null.
     HRESULT Build(IDirect3DDevice9* device);
     HRESULT Build(IDirect3DDevice9* device, std::span<const std::filesystem::path> folders);
-    // Gives back the textures (each once), the mesh and every list; harmless when empty.
+    // Gives back the textures (each once), the meshes and every list; harmless when empty.
     void ReleaseAll();
+    // The drawn mesh lives in the default pool: given back before the device is reset and copied
+    // again from the system-memory mesh after it (nothing without a built model).
+    void InvalidateDeviceObjects();
+    HRESULT CreateDeviceObjects();
 
     IDirect3DDevice9* m_ownerDevice = nullptr; // not owned
-    ID3DXMesh* m_builtMesh = nullptr;
+    ID3DXMesh* m_builtMesh = nullptr;  // the copy that is drawn
+    ID3DXMesh* m_systemMesh = nullptr; // the optimised mesh in system memory, which it is copied from
 
 private:
     void LoadTextures();

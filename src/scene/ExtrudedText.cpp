@@ -179,10 +179,7 @@ HRESULT CreateSolidMesh(IDirect3DDevice9* device, const COutlineSolid& solid, ID
         return E_FAIL;
     }
     ID3DXMesh* made = nullptr;
-    // Dynamic and write-only, as every vertex buffer of the program: under Wine the first buffer of
-    // another kind costs a large block of memory of its own on the first frame.
-    HRESULT result = D3DXCreateMeshFVF(DWORD(faces), DWORD(solid.vertices.size()),
-                                       D3DXMESH_DYNAMIC | D3DXMESH_WRITEONLY | D3DXMESH_32BIT,
+    HRESULT result = D3DXCreateMeshFVF(DWORD(faces), DWORD(solid.vertices.size()), DRAWN_MESH_OPTIONS,
                                        D3DFVF_XYZ | D3DFVF_NORMAL, device, &made);
     if (FAILED(result) || !made)
     {

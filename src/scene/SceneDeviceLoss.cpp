@@ -141,7 +141,7 @@ bool CMainFrame::ReplaceDevice()
 }
 
 // The default pool: the containers' quads and text textures (fonts and sprites are told), the
-// title, and the copy the view is drawn from.
+// title, the model's drawn mesh, and the copy the view is drawn from.
 void CMainFrame::InvalidateDeviceObjects()
 {
     for (CRVDXGui* gui : {&m_commonGui, &m_mainPageGui, &m_characterPageGui, &m_itemsPageGui})
@@ -149,6 +149,7 @@ void CMainFrame::InvalidateDeviceObjects()
         gui->InvalidateDeviceObjects();
     }
     ReleaseCom(m_titleMesh);
+    m_model.InvalidateDeviceObjects();
     ReleaseCom(m_presentCopy);
 }
 
@@ -159,6 +160,7 @@ void CMainFrame::CreateDeviceObjects()
         gui->CreateDeviceObjects();
     }
     InitTitle();
+    m_model.CreateDeviceObjects();
     CreatePresentCopy();
     SetSceneStates();
 }

@@ -246,17 +246,22 @@ TEST_F(SceneItemsTest, TheTitleIsOneLitSolidTheSameOnEveryBuild)
 }
 
 // Under Wine the first vertex buffer of each kind takes a large block of memory of its own, so the
-// main page's buffers, the title's included, are all of the one kind its text sprite needs.
-TEST_F(SceneItemsTest, TheMainPageDrawsFromVertexBuffersOfOneKind)
+// main page's buffers, the title's and the model's included, are all of the one kind its text
+// sprite needs.
+TEST_F(SceneItemsTest, TheMainPageAndTheModelDrawFromVertexBuffersOfOneKind)
 {
     LoadFixture({});
     Frame(0);
     std::vector<IDirect3DVertexBuffer9*> buffers = m_frame.m_mainPageGui.m_quads;
     buffers.push_back(m_frame.m_mainPageGui.m_backgroundQuad);
-    ASSERT_NE(m_frame.m_titleMesh, nullptr);
-    IDirect3DVertexBuffer9* title = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(m_frame.m_titleMesh->GetVertexBuffer(&title));
-    buffers.push_back(title);
+    IDirect3DVertexBuffer9* meshBuffers[2] = {};
+    ID3DXMesh* meshes[2] = {m_frame.m_titleMesh, m_frame.m_model.m_builtMesh};
+    for (int i = 0; i < 2; ++i)
+    {
+        ASSERT_NE(meshes[i], nullptr) << "the title, and the model built after the first frame";
+        ASSERT_HRESULT_SUCCEEDED(meshes[i]->GetVertexBuffer(&meshBuffers[i]));
+        buffers.push_back(meshBuffers[i]);
+    }
     for (IDirect3DVertexBuffer9* buffer : buffers)
     {
         ASSERT_NE(buffer, nullptr);
@@ -265,7 +270,10 @@ TEST_F(SceneItemsTest, TheMainPageDrawsFromVertexBuffersOfOneKind)
         EXPECT_EQ(desc.Pool, D3DPOOL_DEFAULT);
         EXPECT_EQ(desc.Usage, DWORD(D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY));
     }
-    ReleaseCom(title);
+    for (IDirect3DVertexBuffer9*& buffer : meshBuffers)
+    {
+        ReleaseCom(buffer);
+    }
 }
 
 // The model is not needed before the items page: it is built once, after the first frame.

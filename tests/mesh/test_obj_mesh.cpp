@@ -77,6 +77,41 @@ protected:
     void TearDown() override { SetCurrentDirectoryW(m_startFolder.c_str()); }
 
     // Each face of the built mesh by its attribute id.
+    // Faces per subset, from the mesh's attribute table.
+    static std::map<DWORD, DWORD> SubsetFaces(ID3DXMesh* mesh)
+    {
+        DWORD count = 0;
+        mesh->GetAttributeTable(nullptr, &count);
+        std::vector<D3DXATTRIBUTERANGE> table(count);
+        mesh->GetAttributeTable(table.data(), &count);
+        std::map<DWORD, DWORD> subsetFaces;
+        for (const D3DXATTRIBUTERANGE& range : table)
+        {
+            subsetFaces[range.AttribId] += range.FaceCount;
+        }
+        return subsetFaces;
+    }
+
+    // Both buffers dynamic and write-only in the default pool, the one kind the program draws from.
+    static void ExpectDrawnKind(ID3DXMesh* mesh)
+    {
+        IDirect3DVertexBuffer9* vertices = nullptr;
+        IDirect3DIndexBuffer9* indices = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(mesh->GetVertexBuffer(&vertices));
+        ASSERT_HRESULT_SUCCEEDED(mesh->GetIndexBuffer(&indices));
+        D3DVERTEXBUFFER_DESC vertexDesc{};
+        D3DINDEXBUFFER_DESC indexDesc{};
+        vertices->GetDesc(&vertexDesc);
+        indices->GetDesc(&indexDesc);
+        EXPECT_EQ(vertexDesc.Pool, D3DPOOL_DEFAULT);
+        EXPECT_EQ(vertexDesc.Usage, DWORD(D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY));
+        EXPECT_EQ(indexDesc.Pool, D3DPOOL_DEFAULT);
+        EXPECT_EQ(indexDesc.Usage, DWORD(D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY));
+        EXPECT_EQ(indexDesc.Format, D3DFMT_INDEX32);
+        vertices->Release();
+        indices->Release();
+    }
+
     std::map<DWORD, std::vector<Triangle>> FacesByAttribute(ID3DXMesh* mesh)
     {
         std::map<DWORD, std::vector<Triangle>> faces;
@@ -140,16 +175,7 @@ TEST_F(ObjMeshTest, EachMaterialIsOneSubsetOfExactlyItsFaces)
     EXPECT_TRUE(mesh.m_uniqueVertices.empty() && mesh.m_indexData.empty() && mesh.m_faceMaterials.empty());
     ASSERT_EQ(mesh.m_materialTable.size(), 4u);
 
-    DWORD count = 0;
-    mesh.m_builtMesh->GetAttributeTable(nullptr, &count);
-    std::vector<D3DXATTRIBUTERANGE> table(count);
-    mesh.m_builtMesh->GetAttributeTable(table.data(), &count);
-    std::map<DWORD, DWORD> subsetFaces;
-    for (const D3DXATTRIBUTERANGE& range : table)
-    {
-        subsetFaces[range.AttribId] += range.FaceCount;
-    }
-    EXPECT_EQ(subsetFaces, (std::map<DWORD, DWORD>{{0, 1}, {1, 3}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(SubsetFaces(mesh.m_builtMesh), (std::map<DWORD, DWORD>{{0, 1}, {1, 3}, {2, 1}, {3, 1}}));
 
     const std::map<DWORD, std::vector<Triangle>> expected = {
         {0, {T({0, 0, 0}, {1, 0, 0}, {1, 1, 0})}},
@@ -163,13 +189,25 @@ TEST_F(ObjMeshTest, EachMaterialIsOneSubsetOfExactlyItsFaces)
     {
         std::sort(list.begin(), list.end());
     }
-    EXPECT_EQ(FacesByAttribute(mesh.m_builtMesh), sortedExpected);
+    // The drawn mesh is write-only: its faces are read from the system-memory mesh it copies.
+    ASSERT_NE(mesh.m_systemMesh, nullptr);
+    EXPECT_EQ(FacesByAttribute(mesh.m_systemMesh), sortedExpected);
+    EXPECT_EQ(SubsetFaces(mesh.m_systemMesh), SubsetFaces(mesh.m_builtMesh));
+    ExpectDrawnKind(mesh.m_builtMesh);
     s_device.m_device->BeginScene();
     for (DWORD i = 0; i < 4; ++i)
     {
         EXPECT_EQ(mesh.m_builtMesh->DrawSubset(i), S_OK);
     }
     s_device.m_device->EndScene();
+
+    // Given back before a reset and copied again after it, with the same subsets.
+    mesh.InvalidateDeviceObjects();
+    EXPECT_EQ(mesh.m_builtMesh, nullptr);
+    EXPECT_EQ(mesh.CreateDeviceObjects(), S_OK);
+    ASSERT_NE(mesh.m_builtMesh, nullptr);
+    EXPECT_EQ(SubsetFaces(mesh.m_builtMesh), SubsetFaces(mesh.m_systemMesh));
+    ExpectDrawnKind(mesh.m_builtMesh);
 }
 
 TEST_F(ObjMeshTest, MaterialsOfOneTextureShareItAndItIsReleasedOnce)
@@ -187,11 +225,15 @@ TEST_F(ObjMeshTest, MaterialsOfOneTextureShareItAndItIsReleasedOnce)
 
     shared->AddRef();
     ID3DXMesh* built = mesh.m_builtMesh;
+    ID3DXMesh* system = mesh.m_systemMesh;
     built->AddRef();
+    system->AddRef();
     mesh.ReleaseAll();
     EXPECT_EQ(shared->Release(), 0u);
     EXPECT_EQ(built->Release(), 0u);
+    EXPECT_EQ(system->Release(), 0u);
     EXPECT_EQ(mesh.m_builtMesh, nullptr);
+    EXPECT_EQ(mesh.m_systemMesh, nullptr);
     EXPECT_EQ(mesh.m_ownerDevice, nullptr);
     EXPECT_TRUE(mesh.m_materialTable.empty());
     mesh.ReleaseAll();
