@@ -127,13 +127,8 @@ HRESULT CObjMesh::CreateDeviceObjects()
         return E_FAIL;
     }
     // The copy keeps the attribute table: subset i is still exactly the faces of material i.
-    const HRESULT result =
-        m_systemMesh->CloneMesh(DRAWN_MESH_OPTIONS, VERTEX_DECLARATION, m_ownerDevice, &m_builtMesh);
-    if (FAILED(result))
-    {
-        m_builtMesh = nullptr; // the items page shows no model
-    }
-    return result;
+    // Without a copy the items page shows no model.
+    return m_systemMesh->CloneMesh(DRAWN_MESH_OPTIONS, VERTEX_DECLARATION, m_ownerDevice, &m_builtMesh);
 }
 
 void CObjMesh::ReleaseAll()

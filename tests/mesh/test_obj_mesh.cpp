@@ -76,7 +76,6 @@ protected:
     }
     void TearDown() override { SetCurrentDirectoryW(m_startFolder.c_str()); }
 
-    // Each face of the built mesh by its attribute id.
     // Faces per subset, from the mesh's attribute table.
     static std::map<DWORD, DWORD> SubsetFaces(ID3DXMesh* mesh)
     {
@@ -112,6 +111,7 @@ protected:
         indices->Release();
     }
 
+    // Each face of a readable mesh by its attribute id.
     std::map<DWORD, std::vector<Triangle>> FacesByAttribute(ID3DXMesh* mesh)
     {
         std::map<DWORD, std::vector<Triangle>> faces;
