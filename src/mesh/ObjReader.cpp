@@ -2,6 +2,7 @@
 // the material table. A face whose reference names no element read so far is skipped.
 #include "ObjReader.h"
 
+#include "ObjElementList.h"
 #include "ObjPlainNumbers.h"
 #include "ObjScanner.h"
 
@@ -55,30 +56,29 @@ uint64_t ResolveIndex(int64_t index, size_t count)
     return index < 0 && fromEnd >= 1 ? uint64_t(fromEnd) : 0;
 }
 
-// Copies element `index` (1-based, 0 = none) of a list of `width` floats; false for none.
-bool CopyElement(const std::vector<float>& list, size_t width, uint64_t index, float* to)
+// The elements a reference names among those read so far; false when it names one that is not.
+bool ResolveCorner(const ObjFaceReference& reference, size_t positions, size_t textures, size_t normals,
+                   ObjCorner& corner)
+{
+    corner.position = ResolveIndex(reference.position, positions);
+    corner.texture = reference.hasTexture ? ResolveIndex(reference.texture, textures) : 0;
+    corner.normal = reference.hasNormal ? ResolveIndex(reference.normal, normals) : 0;
+    return corner.position != 0 && (corner.texture != 0 || !reference.hasTexture) &&
+           (corner.normal != 0 || !reference.hasNormal);
+}
+
+// Copies element `index` (1-based, 0 = none) of a list; false for none.
+bool CopyElement(const CObjElementList& list, uint64_t index, float* to)
 {
     if (index == 0)
     {
         return false;
     }
-    std::memcpy(to, &list[size_t(index - 1) * width], width * sizeof(float));
+    std::memcpy(to, list.Element(size_t(index - 1)), list.Width() * sizeof(float));
     return true;
 }
 
-void AppendFloats(std::vector<float>& list, const float* values, size_t count)
-{
-    if (list.capacity() - list.size() < count) [[unlikely]]
-    {
-        list.reserve(std::max(2 * list.capacity(), list.size() + count));
-    }
-    for (size_t i = 0; i < count; ++i)
-    {
-        list.push_back(values[i]);
-    }
-}
-
-bool ReadFloats(CObjScanner& scanner, std::vector<float>& list, size_t count)
+bool ReadFloats(CObjScanner& scanner, CObjElementList& list, size_t count)
 {
     float values[3];
     for (size_t i = 0; i < count; ++i)
@@ -88,7 +88,7 @@ bool ReadFloats(CObjScanner& scanner, std::vector<float>& list, size_t count)
             return false;
         }
     }
-    AppendFloats(list, values, count);
+    list.Append(values);
     return true;
 }
 
@@ -160,9 +160,9 @@ std::wstring Widen(std::string_view bytes, size_t limit)
 // The lists and choices that live only while one OBJ text is read.
 struct CObjReader::CObjReading
 {
-    std::vector<float> positions;          // 3 per element
-    std::vector<float> textureCoordinates; // 2 per element
-    std::vector<float> normals;            // 3 per element
+    CObjElementList positions{3};
+    CObjElementList textureCoordinates{2};
+    CObjElementList normals{3};
     uint32_t material = 0;
     std::wstring library;
 };
@@ -327,7 +327,9 @@ MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
     return AddFace(references, reading);
 }
 
-MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading)
+// Everything it calls is inlined: the lines, the number reads, the vertex search and the lists'
+// appending, so the loop runs without a call per line.
+[[gnu::flatten]] MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading)
 {
     // A local cursor, kept in a register; the margin keeps every plain read inside the window.
     const char* at = scanner.Position();
@@ -339,8 +341,7 @@ MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading
     return result;
 }
 
-// Everything it calls is inlined: the number reads, the vertex search and the lists' appending.
-[[gnu::flatten]] bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult& result)
+bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult& result)
 {
     const char* next = at;
     if (next[0] == 'f')
@@ -366,7 +367,7 @@ MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading
     {
         return false;
     }
-    std::vector<float>* list = &reading.positions;
+    CObjElementList* list = &reading.positions;
     size_t count = 3;
     if (next[1] == 't' || next[1] == 'n')
     {
@@ -392,7 +393,7 @@ MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading
     {
         return false;
     }
-    AppendFloats(*list, values, count);
+    list->Append(values);
     at = next;
     return true;
 }
@@ -400,40 +401,27 @@ MeshResult CObjReader::ReadPlainLines(CObjScanner& scanner, CObjReading& reading
 // Everything it calls is inlined: the vertex search and the lists' appending.
 [[gnu::flatten]] MeshResult CObjReader::AddFace(const ObjFaceReference (&references)[3], CObjReading& reading)
 {
-    MeshVertex corners[3];
-    uint32_t keys[3];
-    bool named = true;
+    const size_t positions = reading.positions.Count();
+    const size_t textures = reading.textureCoordinates.Count();
+    const size_t normals = reading.normals.Count();
+    ObjCorner corners[3];
     for (int c = 0; c < 3; ++c)
     {
-        const ObjFaceReference& reference = references[c];
-        MeshVertex& corner = corners[c];
-        corner = MeshVertex{};
-        const uint64_t position = ResolveIndex(reference.position, reading.positions.size() / 3);
-        keys[c] = uint32_t(position);
-        named &= CopyElement(reading.positions, 3, position, corner.pos);
-        if (reference.hasTexture)
+        if (!ResolveCorner(references[c], positions, textures, normals, corners[c]))
         {
-            named &= CopyElement(reading.textureCoordinates, 2,
-                                 ResolveIndex(reference.texture, reading.textureCoordinates.size() / 2), corner.uv);
-        }
-        if (reference.hasNormal)
-        {
-            named &= CopyElement(reading.normals, 3, ResolveIndex(reference.normal, reading.normals.size() / 3),
-                                 corner.normal);
+            return MESH_OK;
         }
     }
-    if (!named)
+    if (positions >= m_positionBuckets.size()) [[unlikely]]
     {
-        return MESH_OK;
+        MakeRoomForFaces(positions);
     }
-    if (reading.positions.size() / 3 >= m_positionBuckets.size()) [[unlikely]]
-    {
-        MakeRoomForFaces(reading.positions.size() / 3);
-    }
+    // Below 2^31 elements of each kind, a corner's texture and normal fit one 64-bit key.
+    const bool keyed = (positions | textures | normals) >> 31 == 0;
     uint32_t face[3];
     for (int c = 0; c < 3; ++c)
     {
-        const int32_t index = FindOrAddVertex(keys[c], corners[c]);
+        const int32_t index = FindOrAddVertex(corners[c], keyed, reading);
         if (index < 0)
         {
             return MESH_E_OUTOFMEMORY;
@@ -472,9 +460,31 @@ void CObjReader::MakeRoomForFaces(size_t positions)
     }
 }
 
-int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
+int32_t CObjReader::FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading)
 {
-    if (position < m_positionBuckets.size())
+    // Within one position's list the same texture coordinate and normal are the same bytes, so a
+    // corner is first looked for by its elements, without copying them. A vertex made from other
+    // elements with equal bytes is found by its bytes. KEYLESS is no corner's key.
+    constexpr uint64_t KEYLESS = UINT64_MAX;
+    const auto position = uint32_t(corner.position);
+    const uint64_t elements = keyed ? corner.texture | corner.normal << 32 : KEYLESS;
+    const bool listed = position < m_positionBuckets.size();
+    if (listed && keyed)
+    {
+        for (int32_t entry = m_positionBuckets[position]; entry >= 0; entry = m_bucketEntries[size_t(entry)].next)
+        {
+            const BucketEntry& node = m_bucketEntries[size_t(entry)];
+            if (node.elements == elements)
+            {
+                return int32_t(node.vertexIndex);
+            }
+        }
+    }
+    MeshVertex vertex{};
+    CopyElement(reading.positions, corner.position, vertex.pos);
+    CopyElement(reading.textureCoordinates, corner.texture, vertex.uv);
+    CopyElement(reading.normals, corner.normal, vertex.normal);
+    if (listed)
     {
         for (int32_t entry = m_positionBuckets[position]; entry >= 0;
              entry = m_bucketEntries[size_t(entry)].next)
@@ -486,10 +496,10 @@ int32_t CObjReader::FindOrAddVertex(uint32_t position, const MeshVertex& vertex)
             }
         }
     }
-    return AddVertex(position, vertex);
+    return AddVertex(position, elements, vertex);
 }
 
-int32_t CObjReader::AddVertex(uint32_t position, const MeshVertex& vertex)
+int32_t CObjReader::AddVertex(uint32_t position, uint64_t elements, const MeshVertex& vertex)
 {
     if (m_uniqueVertices.size() >= size_t(INT32_MAX) || m_bucketEntries.size() >= size_t(INT32_MAX))
     {
@@ -504,7 +514,7 @@ int32_t CObjReader::AddVertex(uint32_t position, const MeshVertex& vertex)
         }
         // The vertices of one list all differ, so where a new one goes in it changes no result.
         m_uniqueVertices.push_back(vertex);
-        m_bucketEntries.push_back(BucketEntry{index, m_positionBuckets[position]});
+        m_bucketEntries.push_back(BucketEntry{index, m_positionBuckets[position], elements});
         m_positionBuckets[position] = int32_t(m_bucketEntries.size() - 1);
         return int32_t(index);
     }

@@ -38,6 +38,14 @@ struct ObjFaceReference
     bool hasNormal = false;
 };
 
+// The elements a face corner names, 1-based; 0 for a texture coordinate or normal it names none of.
+struct ObjCorner
+{
+    uint64_t position;
+    uint64_t texture;
+    uint64_t normal;
+};
+
 // The size of the buffer an OBJ file is read through: large enough that reading costs few calls,
 // small enough to stay in the processor's cache while its statements are read.
 inline constexpr size_t OBJ_TEXT_BUFFER = size_t(1) << 18;
@@ -70,9 +78,6 @@ public:
     // Reads an MTL text into the materials that exist; it never makes one.
     MeshResult ReadMtlFile(std::span<const uint8_t> text);
 
-    // Index of `vertex` in m_uniqueVertices, appended when no vertex of the same OBJ position has
-    // the same bytes; -1 when there is no memory for it.
-    int32_t FindOrAddVertex(uint32_t position, const MeshVertex& vertex);
     void FreeBuckets();
     // Empties every list and the material table (the materials' textures are the owner's).
     void ClearLists();
@@ -109,8 +114,11 @@ private:
     MeshResult AddFace(const ObjFaceReference (&references)[3], CObjReading& reading);
     // Bucket slots for every position read so far, and room in the lists for the faces to come.
     void MakeRoomForFaces(size_t positions);
+    // Index in m_uniqueVertices of the vertex of these elements, appended when no vertex of the same
+    // OBJ position has the same bytes; -1 when there is no memory for it.
+    int32_t FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading);
     // The part of FindOrAddVertex that makes a new vertex.
-    int32_t AddVertex(uint32_t position, const MeshVertex& vertex);
+    int32_t AddVertex(uint32_t position, uint64_t elements, const MeshVertex& vertex);
     // Index of the material of this name, or of a new one that looks for a texture of its name.
     uint32_t SelectMaterial(const std::wstring& name);
     uint32_t AddMaterial(const std::wstring& name, const std::wstring& textureFile);

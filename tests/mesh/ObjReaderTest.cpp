@@ -86,13 +86,15 @@ TEST(ObjReader, OnePositionWithTwoNormalsGivesTwoVertices)
     EXPECT_EQ(reader.m_indexData, (std::vector<uint32_t>{0, 1, 2, 3, 2, 4, 3, 1, 4}));
     ExpectVertex(reader.m_uniqueVertices[0], Vertex(0, 0, 0, 0, 0, -1));
     ExpectVertex(reader.m_uniqueVertices[3], Vertex(0, 0, 0, 0, 0, 1));
-    // Equal bytes reached through different texture indices are one vertex.
+    // Equal bytes reached through different texture indices are one vertex, and so are a corner
+    // without a texture coordinate and one whose coordinate is (0, 0), whichever came first.
     CObjReader same;
-    ASSERT_EQ(Read(same, "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 0.5\nvt 0.5 0.5\nf 1/1 2/1 3/1\nf 1/2 2/2 3/2\n")
+    ASSERT_EQ(Read(same, "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 0.5\nvt 0.5 0.5\nvt 0 0\n"
+                         "f 1/1 2/1 3/1\nf 1/2 2/2 3/2\nf 1 2/3 3/2\nf 1/3 2 3/1\n")
                   .result,
               MESH_OK);
-    EXPECT_EQ(same.m_uniqueVertices.size(), 3u);
-    EXPECT_EQ(same.m_indexData, (std::vector<uint32_t>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(same.m_uniqueVertices.size(), 5u);
+    EXPECT_EQ(same.m_indexData, (std::vector<uint32_t>{0, 1, 2, 0, 1, 2, 3, 4, 2, 3, 4, 2}));
 }
 
 TEST(ObjReader, ReadsEveryReferenceFormAndTheStatementsAroundThem)
