@@ -56,13 +56,20 @@ uint64_t ResolveIndex(int64_t index, size_t count)
     return index < 0 && fromEnd >= 1 ? uint64_t(fromEnd) : 0;
 }
 
-// The elements a reference names among those read so far; false when it names one that is not.
-bool ResolveCorner(const ObjFaceReference& reference, size_t positions, size_t textures, size_t normals,
-                   ObjCorner& corner)
+// How many elements of each kind have been read so far.
+struct CElementCounts
 {
-    corner.position = ResolveIndex(reference.position, positions);
-    corner.texture = reference.hasTexture ? ResolveIndex(reference.texture, textures) : 0;
-    corner.normal = reference.hasNormal ? ResolveIndex(reference.normal, normals) : 0;
+    size_t positions;
+    size_t textures;
+    size_t normals;
+};
+
+// The elements a reference names among those read so far; false when it names one that is not.
+bool ResolveCorner(const ObjFaceReference& reference, const CElementCounts& counts, ObjCorner& corner)
+{
+    corner.position = ResolveIndex(reference.position, counts.positions);
+    corner.texture = reference.hasTexture ? ResolveIndex(reference.texture, counts.textures) : 0;
+    corner.normal = reference.hasNormal ? ResolveIndex(reference.normal, counts.normals) : 0;
     return corner.position != 0 && (corner.texture != 0 || !reference.hasTexture) &&
            (corner.normal != 0 || !reference.hasNormal);
 }
@@ -92,37 +99,50 @@ bool ReadFloats(CObjScanner& scanner, CObjElementList& list, size_t count)
     return true;
 }
 
-// A reference of unsigned plain indices after one space; false for any other.
-bool ReadPlainReference(const char*& at, ObjFaceReference& reference)
+// A plain index, which is unsigned: `index` itself; `named` is cleared when it names none of the
+// `count` elements read so far.
+uint64_t ResolvePlainIndex(int64_t index, size_t count, bool& named)
+{
+    named &= uint64_t(index) - 1 < count;
+    return uint64_t(index);
+}
+
+// A reference of unsigned plain indices after one space, resolved as it is read (`named` is
+// cleared when an index names no element); false for a reference of any other form.
+bool ReadPlainCorner(const char*& at, const CElementCounts& counts, ObjCorner& corner, bool& named)
 {
     if (*at != ' ')
     {
         return false;
     }
     ++at;
-    if (!ReadPlainIndex(at, reference.position))
+    int64_t index = 0;
+    if (!ReadPlainIndex(at, index))
     {
         return false;
     }
+    corner.position = ResolvePlainIndex(index, counts.positions, named);
+    corner.texture = 0;
+    corner.normal = 0;
     if (*at == '/')
     {
         ++at;
         if (*at != '/')
         {
-            if (!ReadPlainIndex(at, reference.texture))
+            if (!ReadPlainIndex(at, index))
             {
                 return false;
             }
-            reference.hasTexture = true;
+            corner.texture = ResolvePlainIndex(index, counts.textures, named);
         }
         if (*at == '/')
         {
             ++at;
-            if (!ReadPlainIndex(at, reference.normal))
+            if (!ReadPlainIndex(at, index))
             {
                 return false;
             }
-            reference.hasNormal = true;
+            corner.normal = ResolvePlainIndex(index, counts.normals, named);
         }
     }
     return true;
@@ -165,6 +185,8 @@ struct CObjReader::CObjReading
     CObjElementList normals{3};
     uint32_t material = 0;
     std::wstring library;
+
+    CElementCounts Counts() const { return {positions.Count(), textureCoordinates.Count(), normals.Count()}; }
 };
 
 // The part of a text read piece by piece that the scanner sees: one buffer, refilled behind the
@@ -324,7 +346,16 @@ MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
             return MESH_OK;
         }
     }
-    return AddFace(references, reading);
+    const CElementCounts counts = reading.Counts();
+    ObjCorner corners[3];
+    for (int c = 0; c < 3; ++c)
+    {
+        if (!ResolveCorner(references[c], counts, corners[c]))
+        {
+            return MESH_OK;
+        }
+    }
+    return AddFace(corners, reading);
 }
 
 // Everything it calls is inlined: the lines, the number reads, the vertex search and the lists'
@@ -346,11 +377,13 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
     const char* next = at;
     if (next[0] == 'f')
     {
-        ObjFaceReference references[3];
+        const CElementCounts counts = reading.Counts();
+        ObjCorner corners[3];
+        bool named = true;
         ++next;
-        for (ObjFaceReference& reference : references)
+        for (ObjCorner& corner : corners)
         {
-            if (!ReadPlainReference(next, reference))
+            if (!ReadPlainCorner(next, counts, corner, named))
             {
                 return false;
             }
@@ -359,7 +392,7 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
         {
             return false;
         }
-        result = AddFace(references, reading);
+        result = named ? AddFace(corners, reading) : MESH_OK;
         at = next;
         return true;
     }
@@ -399,25 +432,15 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
 }
 
 // Everything it calls is inlined: the vertex search and the lists' appending.
-[[gnu::flatten]] MeshResult CObjReader::AddFace(const ObjFaceReference (&references)[3], CObjReading& reading)
+[[gnu::flatten]] MeshResult CObjReader::AddFace(const ObjCorner (&corners)[3], CObjReading& reading)
 {
     const size_t positions = reading.positions.Count();
-    const size_t textures = reading.textureCoordinates.Count();
-    const size_t normals = reading.normals.Count();
-    ObjCorner corners[3];
-    for (int c = 0; c < 3; ++c)
-    {
-        if (!ResolveCorner(references[c], positions, textures, normals, corners[c]))
-        {
-            return MESH_OK;
-        }
-    }
     if (positions >= m_positionBuckets.size()) [[unlikely]]
     {
         MakeRoomForFaces(positions);
     }
     // Below 2^31 elements of each kind, a corner's texture and normal fit one 64-bit key.
-    const bool keyed = (positions | textures | normals) >> 31 == 0;
+    const bool keyed = (positions | reading.textureCoordinates.Count() | reading.normals.Count()) >> 31 == 0;
     uint32_t face[3];
     for (int c = 0; c < 3; ++c)
     {

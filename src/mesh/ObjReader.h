@@ -110,8 +110,9 @@ private:
     // One such line at `at`, through its newline, moving `at` past it; false (nothing read) for
     // a line of another form.
     bool ReadPlainLine(const char*& at, CObjReading& reading, MeshResult& result);
-    // The triangle of three references: skipped when one names no element read so far.
-    MeshResult AddFace(const ObjFaceReference (&references)[3], CObjReading& reading);
+    // The triangle of three corners, each naming elements that have been read (the caller skips a
+    // face with a reference that names none).
+    MeshResult AddFace(const ObjCorner (&corners)[3], CObjReading& reading);
     // Bucket slots for every position read so far, and room in the lists for the faces to come.
     void MakeRoomForFaces(size_t positions);
     // Index in m_uniqueVertices of the vertex of these elements, appended when no vertex of the same
