@@ -75,20 +75,20 @@ bool ResolveCorner(const ObjFaceReference& reference, const CElementCounts& coun
 }
 
 // Copies element `index` (1-based, 0 = none) of a list; false for none.
-bool CopyElement(const CObjElementList& list, uint64_t index, float* to)
+template <size_t WIDTH> bool CopyElement(const CObjElementList<WIDTH>& list, uint64_t index, float* to)
 {
     if (index == 0)
     {
         return false;
     }
-    std::memcpy(to, list.Element(size_t(index - 1)), list.Width() * sizeof(float));
+    list.CopyTo(size_t(index - 1), to);
     return true;
 }
 
-bool ReadFloats(CObjScanner& scanner, CObjElementList& list, size_t count)
+template <size_t WIDTH> bool ReadFloats(CObjScanner& scanner, CObjElementList<WIDTH>& list)
 {
-    float values[3];
-    for (size_t i = 0; i < count; ++i)
+    float values[WIDTH];
+    for (size_t i = 0; i < WIDTH; ++i)
     {
         if (!scanner.ReadFloat(values[i]))
         {
@@ -180,9 +180,9 @@ std::wstring Widen(std::string_view bytes, size_t limit)
 // The lists and choices that live only while one OBJ text is read.
 struct CObjReader::CObjReading
 {
-    CObjElementList positions{3};
-    CObjElementList textureCoordinates{2};
-    CObjElementList normals{3};
+    CObjElementList<3> positions;
+    CObjElementList<2> textureCoordinates;
+    CObjElementList<3> normals;
     uint32_t material = 0;
     std::wstring library;
 
@@ -303,15 +303,15 @@ MeshResult CObjReader::ReadStatement(CObjScanner& scanner, CObjReading& reading)
     }
     if (keyword == "v")
     {
-        ReadFloats(scanner, reading.positions, 3);
+        ReadFloats(scanner, reading.positions);
     }
     else if (keyword == "vt")
     {
-        ReadFloats(scanner, reading.textureCoordinates, 2);
+        ReadFloats(scanner, reading.textureCoordinates);
     }
     else if (keyword == "vn")
     {
-        ReadFloats(scanner, reading.normals, 3);
+        ReadFloats(scanner, reading.normals);
     }
     else if (keyword == "f")
     {
@@ -400,15 +400,10 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
     {
         return false;
     }
-    CObjElementList* list = &reading.positions;
-    size_t count = 3;
-    if (next[1] == 't' || next[1] == 'n')
-    {
-        list = next[1] == 't' ? &reading.textureCoordinates : &reading.normals;
-        count = next[1] == 't' ? 2 : 3;
-        ++next;
-    }
-    ++next;
+    // ' ' for a position, 't' for a texture coordinate, 'n' for a normal.
+    const char kind = next[1] == 't' || next[1] == 'n' ? next[1] : ' ';
+    const size_t count = kind == 't' ? 2 : 3;
+    next += kind == ' ' ? 1 : 2;
     float values[3];
     for (size_t i = 0; i < count; ++i)
     {
@@ -426,7 +421,14 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
     {
         return false;
     }
-    list->Append(values);
+    if (kind == 't')
+    {
+        reading.textureCoordinates.Append(values);
+    }
+    else
+    {
+        (kind == 'n' ? reading.normals : reading.positions).Append(values);
+    }
     at = next;
     return true;
 }
@@ -472,15 +474,28 @@ void CObjReader::MakeRoomForFaces(size_t positions)
     const size_t slots = std::max(positions + 1, 2 * m_positionBuckets.size());
     try
     {
-        m_positionBuckets.resize(slots, -1);
+        m_positionBuckets.resize(slots, EMPTY_SLOT);
         ReserveAtLeast(m_uniqueVertices, slots);
-        ReserveAtLeast(m_bucketEntries, slots);
         ReserveAtLeast(m_faceMaterials, 2 * slots);
         ReserveAtLeast(m_indexData, 6 * slots);
     }
     catch (const std::bad_alloc&)
     {
     }
+}
+
+const BucketEntry* CObjReader::FirstNode(uint32_t position) const
+{
+    if (position >= m_positionBuckets.size() || m_positionBuckets[position].vertexIndex == EMPTY_SLOT.vertexIndex)
+    {
+        return nullptr;
+    }
+    return &m_positionBuckets[position];
+}
+
+const BucketEntry* CObjReader::NextNode(const BucketEntry& node) const
+{
+    return node.next < 0 ? nullptr : &m_bucketEntries[size_t(node.next)];
 }
 
 int32_t CObjReader::FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading)
@@ -491,15 +506,14 @@ int32_t CObjReader::FindOrAddVertex(const ObjCorner& corner, bool keyed, const C
     constexpr uint64_t KEYLESS = UINT64_MAX;
     const auto position = uint32_t(corner.position);
     const uint64_t elements = keyed ? corner.texture | corner.normal << 32 : KEYLESS;
-    const bool listed = position < m_positionBuckets.size();
-    if (listed && keyed)
+    const BucketEntry* const first = FirstNode(position);
+    if (keyed)
     {
-        for (int32_t entry = m_positionBuckets[position]; entry >= 0; entry = m_bucketEntries[size_t(entry)].next)
+        for (const BucketEntry* node = first; node; node = NextNode(*node))
         {
-            const BucketEntry& node = m_bucketEntries[size_t(entry)];
-            if (node.elements == elements)
+            if (node->elements == elements)
             {
-                return int32_t(node.vertexIndex);
+                return int32_t(node->vertexIndex);
             }
         }
     }
@@ -507,16 +521,11 @@ int32_t CObjReader::FindOrAddVertex(const ObjCorner& corner, bool keyed, const C
     CopyElement(reading.positions, corner.position, vertex.pos);
     CopyElement(reading.textureCoordinates, corner.texture, vertex.uv);
     CopyElement(reading.normals, corner.normal, vertex.normal);
-    if (listed)
+    for (const BucketEntry* node = first; node; node = NextNode(*node))
     {
-        for (int32_t entry = m_positionBuckets[position]; entry >= 0;
-             entry = m_bucketEntries[size_t(entry)].next)
+        if (std::memcmp(&m_uniqueVertices[node->vertexIndex], &vertex, sizeof vertex) == 0)
         {
-            const uint32_t index = m_bucketEntries[size_t(entry)].vertexIndex;
-            if (std::memcmp(&m_uniqueVertices[index], &vertex, sizeof vertex) == 0)
-            {
-                return int32_t(index);
-            }
+            return int32_t(node->vertexIndex);
         }
     }
     return AddVertex(position, elements, vertex);
@@ -533,12 +542,21 @@ int32_t CObjReader::AddVertex(uint32_t position, uint64_t elements, const MeshVe
     {
         if (position >= m_positionBuckets.size())
         {
-            m_positionBuckets.resize(size_t(position) + 1, -1);
+            m_positionBuckets.resize(size_t(position) + 1, EMPTY_SLOT);
         }
-        // The vertices of one list all differ, so where a new one goes in it changes no result.
+        // The vertices of one list all differ, so where a new one goes in it changes no result:
+        // the first fills the slot, the others go into the pool behind it.
         m_uniqueVertices.push_back(vertex);
-        m_bucketEntries.push_back(BucketEntry{index, m_positionBuckets[position], elements});
-        m_positionBuckets[position] = int32_t(m_bucketEntries.size() - 1);
+        BucketEntry& slot = m_positionBuckets[position];
+        if (slot.vertexIndex == EMPTY_SLOT.vertexIndex)
+        {
+            slot = BucketEntry{index, -1, elements};
+        }
+        else
+        {
+            m_bucketEntries.push_back(BucketEntry{index, slot.next, elements});
+            slot.next = int32_t(m_bucketEntries.size() - 1);
+        }
         return int32_t(index);
     }
     catch (const std::bad_alloc&)

@@ -85,8 +85,9 @@ public:
     // The texture file of a material: "<texture folder>/<m_textureFile>.dds".
     std::filesystem::path TexturePath(const CObjMaterial& material) const;
 
-    // Vertex reuse: slot k heads the list of the vertices made from OBJ position k (-1: empty).
-    std::vector<int32_t> m_positionBuckets;
+    // Vertex reuse: slot k is the first node of the list of the vertices made from OBJ position k
+    // (EMPTY_SLOT: none yet); the pool holds the other nodes of the lists.
+    std::vector<BucketEntry> m_positionBuckets;
     std::vector<BucketEntry> m_bucketEntries;
     std::vector<MeshVertex> m_uniqueVertices;
     std::vector<uint32_t> m_indexData;    // three per triangle, in the file's order
@@ -118,6 +119,9 @@ private:
     // Index in m_uniqueVertices of the vertex of these elements, appended when no vertex of the same
     // OBJ position has the same bytes; -1 when there is no memory for it.
     int32_t FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading);
+    // The first node of a position's list, the one after `node`; null for none.
+    const BucketEntry* FirstNode(uint32_t position) const;
+    const BucketEntry* NextNode(const BucketEntry& node) const;
     // The part of FindOrAddVertex that makes a new vertex.
     int32_t AddVertex(uint32_t position, uint64_t elements, const MeshVertex& vertex);
     // Index of the material of this name, or of a new one that looks for a texture of its name.

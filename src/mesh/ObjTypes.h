@@ -23,16 +23,18 @@ struct MeshVertex
 };
 static_assert(sizeof(MeshVertex) == 32);
 
-// One node of a vertex-reuse list. The nodes live in one pool; `next` is the pool index of the
-// next node of the same list, or -1. `elements`: the texture coordinate and the normal the vertex
-// was made from (1-based, 0 for none; the normal in the upper half), all ones when they were not
-// kept.
+// One node of a vertex-reuse list. The first node of each list is the list's slot, the others
+// live in one pool; `next` is the pool index of the next node of the same list, or -1.
+// `elements`: the texture coordinate and the normal the vertex was made from (1-based, 0 for
+// none; the normal in the upper half), all ones when they were not kept.
 struct BucketEntry
 {
     uint32_t vertexIndex;
     int32_t next;
     uint64_t elements;
 };
+// The slot of a position without vertices.
+inline constexpr BucketEntry EMPTY_SLOT{UINT32_MAX, -1, UINT64_MAX};
 
 // Longest texts a material keeps: names as "usemtl" and "newmtl" give them, texture file names as
 // "map_Kd" gives them. Longer tokens are cut to these lengths.
