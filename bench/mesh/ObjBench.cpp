@@ -1,13 +1,16 @@
 // Reads two generated OBJ models, a 1001 x 1001 grid of two million triangles with positions,
 // texture coordinates, normals and two materials, and the same grid with positions only, with the
-// program's reader, tinyobjloader and (where built with it) fast_obj, file reading included. Each
-// round reads the model once with every reader, the first reader changing from round to round;
-// five rounds give the medians of wall and processor time, with their spread, and the ratios to
-// the program's reader. Peak memory is that of a separate process per reader. Fails when a
-// reader's triangles differ from the program's. Nothing here asserts a time.
+// program's reader, tinyobjloader and (where built with it) fast_obj, file reading included. Every
+// timed read is a process of its own that reads the model once, as the program does: no reader
+// finds memory another one has freed, or frees its own last result on the clock. Each round reads
+// the model once with every reader, the first reader changing from round to round; the rounds give
+// the medians of wall and processor time, with their spread, the ratios to the program's reader,
+// and each reader's peak memory. Fails when a reader's triangles, read once more in this process,
+// differ from the program's. Nothing here asserts a time.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +19,6 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ extern char** environ;
 namespace
 {
 constexpr int GRID = 1001; // vertices per side
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 7;
 
 // A GRID x GRID sheet of vertices and two triangles a cell; textured, it has texture coordinates
 // and normals on every corner and two materials, else positions and "f a b c" faces only.
@@ -113,12 +115,6 @@ std::vector<std::unique_ptr<IModelReading>> MakeReadings()
     return readings;
 }
 
-struct CTimes
-{
-    double wall;
-    double processor;
-};
-
 double ProcessorSeconds()
 {
     timespec now{};
@@ -126,13 +122,74 @@ double ProcessorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-CTimes Time(const std::function<void()>& read)
+// What one read in a process of its own took, and the process's peak resident memory in MB.
+struct CReadTimes
 {
-    const double processor = ProcessorSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    read();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            ProcessorSeconds() - processor};
+    double wall;
+    double processor;
+    double peakMegabytes;
+};
+
+// The child of TimedRead: reads `obj` once with the reader of this name ("" reads nothing) and
+// writes the wall and processor seconds of the read to standard output.
+int ReadOnce(const std::string& reader, const std::filesystem::path& obj)
+{
+    for (const auto& reading : MakeReadings())
+    {
+        if (reading->Name() == reader)
+        {
+            const double processor = ProcessorSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            reading->Read(obj);
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%.9f %.9f\n", wall, ProcessorSeconds() - processor);
+            return reading->Triangles() > 0 ? 0 : 1;
+        }
+    }
+    std::printf("0 0\n");
+    return reader.empty() ? 0 : 1;
+}
+
+// Reads `obj` in a new process of this program with the reader of this name ("" reads nothing);
+// false when it cannot be run or reads no triangle.
+bool TimedRead(const std::string& reader, const std::filesystem::path& obj, CReadTimes& times)
+{
+    int out[2];
+    if (pipe(out) != 0)
+    {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string once = "--read", path = obj.string(), name = reader;
+    char* arguments[] = {self.data(), once.data(), name.data(), path.data(), nullptr};
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char line[128] = "";
+    FILE* reply = fdopen(out[0], "r");
+    const bool answered = reply && std::fgets(line, sizeof line, reply) &&
+                          std::sscanf(line, "%lf %lf", &times.wall, &times.processor) == 2;
+    if (reply)
+    {
+        std::fclose(reply);
+    }
+    else
+    {
+        close(out[0]);
+    }
+    int status = 0;
+    rusage usage{};
+    if (!spawned || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        return false;
+    }
+    times.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+    return answered;
 }
 
 struct CSpread
@@ -178,82 +235,65 @@ size_t SameTriangles(const IModelReading& ours, const IModelReading& other)
     return same;
 }
 
-// Peak resident memory in MB of a process of this program that only reads `obj` with the reader
-// of this name ("" reads nothing); -1 when it cannot be run.
-double PeakMegabytes(const std::string& reader, const std::filesystem::path& obj)
+// The times and peaks of every reader's reads of one model, in the order of MakeReadings; the
+// peak after them is that of a process that reads nothing.
+struct CShapeTimes
 {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string peak = "--peak", path = obj.string(), name = reader;
-    char* arguments[] = {self.data(), peak.data(), name.data(), path.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) != 0)
-    {
-        return -1;
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    {
-        return -1;
-    }
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-// The child of PeakMegabytes.
-int ReadOnce(const std::string& reader, const std::filesystem::path& obj)
-{
-    for (const auto& reading : MakeReadings())
-    {
-        if (reading->Name() == reader)
-        {
-            reading->Read(obj);
-            return reading->Triangles() > 0 ? 0 : 1;
-        }
-    }
-    return reader.empty() ? 0 : 1;
-}
-
-// Peak memory of every reader on `obj`, in the order of MakeReadings, then of a process that
-// reads nothing. Measured before this process reads anything: a new process starts with the
-// peak of the one it is started from.
-std::vector<double> PeakMegabytes(const std::filesystem::path& obj)
-{
+    std::vector<std::vector<double>> walls, processors;
     std::vector<double> peaks;
+    bool allRead = true;
+};
+
+// Times the reads of `obj`. Done before this process reads anything itself: a new process starts
+// with the peak of the one it is started from.
+CShapeTimes TimeShape(const std::filesystem::path& obj)
+{
+    const size_t count = MakeReadings().size();
+    CShapeTimes shape{std::vector<std::vector<double>>(count), std::vector<std::vector<double>>(count),
+                      std::vector<double>(count + 1, 0.0)};
+    std::vector<std::string> names;
     for (const auto& reading : MakeReadings())
     {
-        peaks.push_back(PeakMegabytes(reading->Name(), obj));
+        names.push_back(reading->Name());
     }
-    peaks.push_back(PeakMegabytes("", obj));
-    return peaks;
-}
-
-// Reads one shape with every reader; answers whether all gave the program's triangles.
-bool CompareShape(const CShape& shape, const std::filesystem::path& obj, const std::vector<double>& peaks)
-{
-    const double megabytes = double(std::filesystem::file_size(obj)) / 1e6;
-    std::vector<std::unique_ptr<IModelReading>> readings = MakeReadings();
-    const size_t count = readings.size();
-
-    std::vector<std::vector<double>> walls(count), processors(count);
     for (int round = 0; round < ROUNDS; ++round)
     {
         for (size_t k = 0; k < count; ++k)
         {
             const size_t r = (size_t(round) + k) % count;
-            const CTimes times = Time([&] { readings[r]->Read(obj); });
-            walls[r].push_back(times.wall);
-            processors[r].push_back(times.processor);
+            CReadTimes times{};
+            shape.allRead &= TimedRead(names[r], obj, times);
+            shape.walls[r].push_back(times.wall);
+            shape.processors[r].push_back(times.processor);
+            shape.peaks[r] = std::max(shape.peaks[r], times.peakMegabytes);
         }
+    }
+    CReadTimes nothing{};
+    shape.allRead &= TimedRead("", obj, nothing);
+    shape.peaks[count] = nothing.peakMegabytes;
+    return shape;
+}
+
+// Prints one shape's times and reads it once more with every reader in this process; answers
+// whether all gave the program's triangles.
+bool CompareShape(const CShape& shape, const std::filesystem::path& obj, const CShapeTimes& times)
+{
+    const double megabytes = double(std::filesystem::file_size(obj)) / 1e6;
+    std::vector<std::unique_ptr<IModelReading>> readings = MakeReadings();
+    const size_t count = readings.size();
+    for (const auto& reading : readings)
+    {
+        reading->Read(obj);
     }
 
     std::printf("\n%s: %.1f MB, %zu triangles (CObjReader)\n", shape.name, megabytes, readings[0]->Triangles());
     std::printf("%-14s %9s %24s %24s %10s %14s\n", "reader", "MB/s", "wall s: median (spread)",
                 "processor s: median", "peak MB", "CObjReader is");
-    bool allSame = readings[0]->Triangles() > 0;
-    const CSpread ourWall = Spread(walls[0]), ourProcessor = Spread(processors[0]);
+    bool allSame = times.allRead && readings[0]->Triangles() > 0;
+    const CSpread ourWall = Spread(times.walls[0]), ourProcessor = Spread(times.processors[0]);
     for (size_t r = 0; r < count; ++r)
     {
-        const CSpread wall = Spread(walls[r]), processor = Spread(processors[r]);
+        const CSpread wall = Spread(times.walls[r]), processor = Spread(times.processors[r]);
         char ratio[64] = "";
         if (r > 0)
         {
@@ -262,11 +302,11 @@ bool CompareShape(const CShape& shape, const std::filesystem::path& obj, const s
         }
         std::printf("%-14s %9.1f %7.3f (%.3f-%.3f) %9.3f (%.3f-%.3f) %10.1f %14s\n", readings[r]->Name(),
                     megabytes / wall.median, wall.median, wall.low, wall.high, processor.median, processor.low,
-                    processor.high, peaks[r], ratio);
+                    processor.high, times.peaks[r], ratio);
     }
     std::printf("(peak of a process that reads nothing: %.1f MB; ratios: wall (processor) time of the other "
                 "reader over CObjReader's)\n",
-                peaks.back());
+                times.peaks.back());
     for (size_t r = 1; r < count; ++r)
     {
         const size_t same = SameTriangles(*readings[0], *readings[r]);
@@ -279,25 +319,22 @@ bool CompareShape(const CShape& shape, const std::filesystem::path& obj, const s
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
+    if (argc == 4 && std::strcmp(argv[1], "--read") == 0)
     {
         return ReadOnce(argv[2], argv[3]);
     }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmark-objbench";
     std::vector<std::filesystem::path> models;
-    std::vector<std::vector<double>> peaks;
+    std::vector<CShapeTimes> times;
     for (const CShape& shape : SHAPES)
     {
         models.push_back(WriteModel(folder / shape.folder, shape));
-    }
-    for (const std::filesystem::path& obj : models)
-    {
-        peaks.push_back(PeakMegabytes(obj));
+        times.push_back(TimeShape(models.back()));
     }
     bool allSame = true;
     for (size_t s = 0; s < models.size(); ++s)
     {
-        allSame &= CompareShape(SHAPES[s], models[s], peaks[s]);
+        allSame &= CompareShape(SHAPES[s], models[s], times[s]);
     }
     std::filesystem::remove_all(folder);
     return allSame ? 0 : 1;
