@@ -68,10 +68,19 @@ inline bool ReadPlainFloat(const char*& at, float& value)
     const char* next = at;
     const bool negative = *next == '-';
     next += negative;
-    const CPlainDigits whole = ReadPlainDigits(next);
-    if (whole.count == 0 || whole.count > PLAIN_DIGITS)
+    CPlainDigits whole;
+    // One digit before the point, as in most coordinates, normals and texture coordinates.
+    if (next[1] == '.' && unsigned(next[0] - '0') <= 9)
     {
-        return false;
+        whole = {1, uint64_t(next[0] - '0')};
+    }
+    else
+    {
+        whole = ReadPlainDigits(next);
+        if (whole.count == 0 || whole.count > PLAIN_DIGITS)
+        {
+            return false;
+        }
     }
     next += whole.count;
     uint64_t mantissa = whole.value;
