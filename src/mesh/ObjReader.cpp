@@ -500,9 +500,10 @@ const BucketEntry* CObjReader::NextNode(const BucketEntry& node) const
 
 int32_t CObjReader::FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading)
 {
-    // Within one position's list the same texture coordinate and normal are the same bytes, so a
-    // corner is first looked for by its elements, without copying them. A vertex made from other
-    // elements with equal bytes is found by its bytes. KEYLESS is no corner's key.
+    // Corners that name the same position, texture coordinate and normal are the same bytes, so a
+    // corner is first looked for in its position's list by the other two, without copying any
+    // floats. A vertex made from other elements with equal bytes is then found by its bytes.
+    // KEYLESS is no corner's key.
     constexpr uint64_t KEYLESS = UINT64_MAX;
     const auto position = uint32_t(corner.position);
     const uint64_t elements = keyed ? corner.texture | corner.normal << 32 : KEYLESS;
