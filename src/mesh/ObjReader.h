@@ -119,7 +119,7 @@ private:
     // Index in m_uniqueVertices of the vertex of these elements, appended when no vertex of the same
     // OBJ position has the same bytes; -1 when there is no memory for it.
     int32_t FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading);
-    // The first node of a position's list, the one after `node`; null for none.
+    // The first node of a position's list, and the node after `node` in its list; null for none.
     const BucketEntry* FirstNode(uint32_t position) const;
     const BucketEntry* NextNode(const BucketEntry& node) const;
     // The part of FindOrAddVertex that makes a new vertex.
