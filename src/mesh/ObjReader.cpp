@@ -99,12 +99,12 @@ template <size_t WIDTH> bool ReadFloats(CObjScanner& scanner, CObjElementList<WI
     return true;
 }
 
-// A plain index, which is unsigned: `index` itself; `named` is cleared when it names none of the
-// `count` elements read so far.
+// The element `index` names among `count` read so far; `named` is cleared when it names none.
 uint64_t ResolvePlainIndex(int64_t index, size_t count, bool& named)
 {
-    named &= uint64_t(index) - 1 < count;
-    return uint64_t(index);
+    const uint64_t element = ResolveIndex(index, count);
+    named &= element != 0;
+    return element;
 }
 
 // A reference of unsigned plain indices after one space, resolved as it is read (`named` is
