@@ -248,14 +248,16 @@ struct CShapeTimes
 // with the peak of the one it is started from.
 CShapeTimes TimeShape(const std::filesystem::path& obj)
 {
-    const size_t count = MakeReadings().size();
-    CShapeTimes shape{std::vector<std::vector<double>>(count), std::vector<std::vector<double>>(count),
-                      std::vector<double>(count + 1, 0.0)};
     std::vector<std::string> names;
     for (const auto& reading : MakeReadings())
     {
         names.push_back(reading->Name());
     }
+    const size_t count = names.size();
+    CShapeTimes shape;
+    shape.walls.resize(count);
+    shape.processors.resize(count);
+    shape.peaks.assign(count + 1, 0.0);
     for (int round = 0; round < ROUNDS; ++round)
     {
         for (size_t k = 0; k < count; ++k)
