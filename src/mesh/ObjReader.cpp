@@ -74,15 +74,13 @@ bool ResolveCorner(const ObjFaceReference& reference, const CElementCounts& coun
            (corner.normal != 0 || !reference.hasNormal);
 }
 
-// Copies element `index` (1-based, 0 = none) of a list; false for none.
-template <size_t WIDTH> bool CopyElement(const CObjElementList<WIDTH>& list, uint64_t index, float* to)
+// Copies element `index` (1-based) of a list; nothing for 0, which names none.
+template <size_t WIDTH> void CopyElement(const CObjElementList<WIDTH>& list, uint64_t index, float* to)
 {
-    if (index == 0)
+    if (index != 0)
     {
-        return false;
+        list.CopyTo(size_t(index - 1), to);
     }
-    list.CopyTo(size_t(index - 1), to);
-    return true;
 }
 
 template <size_t WIDTH> bool ReadFloats(CObjScanner& scanner, CObjElementList<WIDTH>& list)
