@@ -23,6 +23,8 @@ struct CPlainDigits
     uint64_t value;
 };
 inline constexpr unsigned PLAIN_DIGITS = 7;
+// The fraction digits most exporters write (C's "%f").
+inline constexpr unsigned COMMON_FRACTION_DIGITS = 6;
 
 // The digits at `at`: how many there are among its eight characters, and their value.
 inline CPlainDigits ReadPlainDigits(const char* at)
@@ -94,7 +96,16 @@ inline bool ReadPlainFloat(const char*& at, float& value)
         }
         mantissa = mantissa * SCALES[fraction.count] + fraction.value;
         fractionDigits = fraction.count;
-        next += 1 + fraction.count;
+        // A step by a constant on a branch the processor predicts: the next number's read need not
+        // wait for this one's digits to be counted, as a step by the count would make it.
+        if (fraction.count == COMMON_FRACTION_DIGITS) [[likely]]
+        {
+            next += 1 + COMMON_FRACTION_DIGITS;
+        }
+        else
+        {
+            next += 1 + fraction.count;
+        }
     }
     if (mantissa > EXACT_FLOAT_INTEGER)
     {
@@ -107,14 +118,25 @@ inline bool ReadPlainFloat(const char*& at, float& value)
 }
 
 // Unsigned decimal of at most PLAIN_DIGITS digits; false for anything else, at is then unchanged.
-inline bool ReadPlainIndex(const char*& at, int64_t& value)
+// `likelyDigits` (1 to PLAIN_DIGITS) is a guess at its length, the length of the index before it:
+// indices grow slowly, so most have as many digits as the one before. It becomes this one's length.
+// A right guess lets the next read start before this one's digits are counted, as in ReadPlainFloat.
+inline bool ReadPlainIndex(const char*& at, int64_t& value, unsigned& likelyDigits)
 {
     const CPlainDigits digits = ReadPlainDigits(at);
-    if (digits.count == 0 || digits.count > PLAIN_DIGITS)
+    if (digits.count == likelyDigits) [[likely]]
     {
-        return false;
+        at += likelyDigits;
     }
-    at += digits.count;
+    else
+    {
+        if (digits.count == 0 || digits.count > PLAIN_DIGITS)
+        {
+            return false;
+        }
+        at += digits.count;
+        likelyDigits = digits.count;
+    }
     value = int64_t(digits.value);
     return true;
 }

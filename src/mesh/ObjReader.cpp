@@ -15,6 +15,8 @@ namespace
 {
 constexpr size_t KEYWORD_CHARS = 255;
 constexpr size_t LIBRARY_NAME_CHARS = 259;
+// The key of the vertices whose elements were not kept (and of an empty slot): no corner has it.
+constexpr uint64_t KEYLESS = EMPTY_SLOT.elements;
 
 bool ReadReference(CObjScanner& scanner, ObjFaceReference& reference)
 {
@@ -56,16 +58,8 @@ uint64_t ResolveIndex(int64_t index, size_t count)
     return index < 0 && fromEnd >= 1 ? uint64_t(fromEnd) : 0;
 }
 
-// How many elements of each kind have been read so far.
-struct CElementCounts
-{
-    size_t positions;
-    size_t textures;
-    size_t normals;
-};
-
 // The elements a reference names among those read so far; false when it names one that is not.
-bool ResolveCorner(const ObjFaceReference& reference, const CElementCounts& counts, ObjCorner& corner)
+bool ResolveCorner(const ObjFaceReference& reference, const ObjElementCounts& counts, ObjCorner& corner)
 {
     corner.position = ResolveIndex(reference.position, counts.positions);
     corner.texture = reference.hasTexture ? ResolveIndex(reference.texture, counts.textures) : 0;
@@ -106,8 +100,10 @@ uint64_t ResolvePlainIndex(int64_t index, size_t count, bool& named)
 }
 
 // A reference of unsigned plain indices after one space, resolved as it is read (`named` is
-// cleared when an index names no element); false for a reference of any other form.
-bool ReadPlainCorner(const char*& at, const CElementCounts& counts, ObjCorner& corner, bool& named)
+// cleared when an index names no element; `indexDigits` as ReadPlainIndex's guess); false for a
+// reference of any other form.
+bool ReadPlainCorner(const char*& at, const ObjElementCounts& counts, ObjCorner& corner, bool& named,
+                     unsigned& indexDigits)
 {
     if (*at != ' ')
     {
@@ -115,7 +111,7 @@ bool ReadPlainCorner(const char*& at, const CElementCounts& counts, ObjCorner& c
     }
     ++at;
     int64_t index = 0;
-    if (!ReadPlainIndex(at, index))
+    if (!ReadPlainIndex(at, index, indexDigits))
     {
         return false;
     }
@@ -127,7 +123,7 @@ bool ReadPlainCorner(const char*& at, const CElementCounts& counts, ObjCorner& c
         ++at;
         if (*at != '/')
         {
-            if (!ReadPlainIndex(at, index))
+            if (!ReadPlainIndex(at, index, indexDigits))
             {
                 return false;
             }
@@ -136,7 +132,7 @@ bool ReadPlainCorner(const char*& at, const CElementCounts& counts, ObjCorner& c
         if (*at == '/')
         {
             ++at;
-            if (!ReadPlainIndex(at, index))
+            if (!ReadPlainIndex(at, index, indexDigits))
             {
                 return false;
             }
@@ -149,9 +145,18 @@ bool ReadPlainCorner(const char*& at, const CElementCounts& counts, ObjCorner& c
 // The end of a plain line: its newline, with a carriage return before it or not.
 bool SkipPlainLineEnd(const char*& at)
 {
-    const ptrdiff_t length = at[0] == '\n' ? 1 : at[0] == '\r' && at[1] == '\n' ? 2 : 0;
-    at += length;
-    return length != 0;
+    // Branches rather than a computed step, for the same reason as in ReadPlainFloat.
+    if (at[0] == '\n') [[likely]]
+    {
+        ++at;
+        return true;
+    }
+    if (at[0] == '\r' && at[1] == '\n')
+    {
+        at += 2;
+        return true;
+    }
+    return false;
 }
 
 template <class T> void ReserveAtLeast(std::vector<T>& list, size_t count)
@@ -183,8 +188,9 @@ struct CObjReader::CObjReading
     CObjElementList<3> normals;
     uint32_t material = 0;
     std::wstring library;
+    unsigned indexDigits = 1; // the digits of the last plain index read, the guess for the next
 
-    CElementCounts Counts() const { return {positions.Count(), textureCoordinates.Count(), normals.Count()}; }
+    ObjElementCounts Counts() const { return {positions.Count(), textureCoordinates.Count(), normals.Count()}; }
 };
 
 // The part of a text read piece by piece that the scanner sees: one buffer, refilled behind the
@@ -344,7 +350,7 @@ MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
             return MESH_OK;
         }
     }
-    const CElementCounts counts = reading.Counts();
+    const ObjElementCounts counts = reading.Counts();
     ObjCorner corners[3];
     for (int c = 0; c < 3; ++c)
     {
@@ -353,7 +359,7 @@ MeshResult CObjReader::ReadFace(CObjScanner& scanner, CObjReading& reading)
             return MESH_OK;
         }
     }
-    return AddFace(corners, reading);
+    return AddFace(corners, counts, reading);
 }
 
 // Everything it calls is inlined: the lines, the number reads, the vertex search and the lists'
@@ -375,13 +381,13 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
     const char* next = at;
     if (next[0] == 'f')
     {
-        const CElementCounts counts = reading.Counts();
+        const ObjElementCounts counts = reading.Counts();
         ObjCorner corners[3];
         bool named = true;
         ++next;
         for (ObjCorner& corner : corners)
         {
-            if (!ReadPlainCorner(next, counts, corner, named))
+            if (!ReadPlainCorner(next, counts, corner, named, reading.indexDigits))
             {
                 return false;
             }
@@ -390,7 +396,7 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
         {
             return false;
         }
-        result = named ? AddFace(corners, reading) : MESH_OK;
+        result = named ? AddFace(corners, counts, reading) : MESH_OK;
         at = next;
         return true;
     }
@@ -431,16 +437,14 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
     return true;
 }
 
-// Everything it calls is inlined: the vertex search and the lists' appending.
-[[gnu::flatten]] MeshResult CObjReader::AddFace(const ObjCorner (&corners)[3], CObjReading& reading)
+MeshResult CObjReader::AddFace(const ObjCorner (&corners)[3], const ObjElementCounts& counts, CObjReading& reading)
 {
-    const size_t positions = reading.positions.Count();
-    if (positions >= m_positionBuckets.size()) [[unlikely]]
+    if (counts.positions >= m_positionBuckets.size()) [[unlikely]]
     {
-        MakeRoomForFaces(positions);
+        MakeRoomForFaces(counts.positions);
     }
     // Below 2^31 elements of each kind, a corner's texture and normal fit one 64-bit key.
-    const bool keyed = (positions | reading.textureCoordinates.Count() | reading.normals.Count()) >> 31 == 0;
+    const bool keyed = (counts.positions | counts.textures | counts.normals) >> 31 == 0;
     uint32_t face[3];
     for (int c = 0; c < 3; ++c)
     {
@@ -454,25 +458,28 @@ bool CObjReader::ReadPlainLine(const char*& at, CObjReading& reading, MeshResult
     // The material first and the three indices at the end, which are added whole or not at all:
     // when memory runs out, every face of the index list still has its material.
     m_faceMaterials.push_back(reading.material);
-    if (m_indexData.capacity() - m_indexData.size() < 3) [[unlikely]]
-    {
-        m_indexData.reserve(std::max(2 * m_indexData.capacity(), m_indexData.size() + 3));
-    }
-    m_indexData.push_back(face[0]);
-    m_indexData.push_back(face[1]);
-    m_indexData.push_back(face[2]);
+    m_indexData.insert(m_indexData.end(), std::begin(face), std::end(face));
     return MESH_OK;
 }
 
 void CObjReader::MakeRoomForFaces(size_t positions)
 {
-    // A closed triangle mesh has about as many vertices as positions and twice as many triangles.
-    // The room is only a guess, made when the faces start and doubled when more positions come:
-    // without memory for it, the lists grow as they are filled.
+    // Every position read so far gets its slot, so a corner's slot is there to be looked at; the
+    // slots double when more positions come. Without memory for them no face can be kept.
     const size_t slots = std::max(positions + 1, 2 * m_positionBuckets.size());
     try
     {
         m_positionBuckets.resize(slots, EMPTY_SLOT);
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_positionBuckets.resize(positions + 1, EMPTY_SLOT);
+    }
+    // A closed triangle mesh has about as many vertices as positions and twice as many triangles.
+    // The room in the other lists is only a guess: without memory for it, they grow as they are
+    // filled.
+    try
+    {
         ReserveAtLeast(m_uniqueVertices, slots);
         ReserveAtLeast(m_faceMaterials, 2 * slots);
         ReserveAtLeast(m_indexData, 6 * slots);
@@ -484,11 +491,8 @@ void CObjReader::MakeRoomForFaces(size_t positions)
 
 const BucketEntry* CObjReader::FirstNode(uint32_t position) const
 {
-    if (position >= m_positionBuckets.size() || m_positionBuckets[position].vertexIndex == EMPTY_SLOT.vertexIndex)
-    {
-        return nullptr;
-    }
-    return &m_positionBuckets[position];
+    const BucketEntry& slot = m_positionBuckets[position];
+    return slot.vertexIndex == EMPTY_SLOT.vertexIndex ? nullptr : &slot;
 }
 
 const BucketEntry* CObjReader::NextNode(const BucketEntry& node) const
@@ -500,13 +504,24 @@ int32_t CObjReader::FindOrAddVertex(const ObjCorner& corner, bool keyed, const C
 {
     // Corners that name the same position, texture coordinate and normal are the same bytes, so a
     // corner is first looked for in its position's list by the other two, without copying any
-    // floats. A vertex made from other elements with equal bytes is then found by its bytes.
-    // KEYLESS is no corner's key.
-    constexpr uint64_t KEYLESS = UINT64_MAX;
-    const auto position = uint32_t(corner.position);
+    // floats: most corners are found in the slot itself.
     const uint64_t elements = keyed ? corner.texture | corner.normal << 32 : KEYLESS;
+    const BucketEntry& slot = m_positionBuckets[corner.position];
+    if (keyed && slot.elements == elements)
+    {
+        return int32_t(slot.vertexIndex);
+    }
+    return FindOrAddOtherVertex(corner, elements, reading);
+}
+
+// Out of line, so the loop that inlines FindOrAddVertex stays small.
+[[gnu::noinline]] int32_t CObjReader::FindOrAddOtherVertex(const ObjCorner& corner, uint64_t elements, const CObjReading& reading)
+{
+    // The rest of the position's list by the key, then the whole list by the bytes: a vertex made
+    // from other elements with equal bytes is the same vertex.
+    const auto position = uint32_t(corner.position);
     const BucketEntry* const first = FirstNode(position);
-    if (keyed)
+    if (elements != KEYLESS)
     {
         for (const BucketEntry* node = first; node; node = NextNode(*node))
         {
@@ -539,10 +554,6 @@ int32_t CObjReader::AddVertex(uint32_t position, uint64_t elements, const MeshVe
     const auto index = uint32_t(m_uniqueVertices.size());
     try
     {
-        if (position >= m_positionBuckets.size())
-        {
-            m_positionBuckets.resize(size_t(position) + 1, EMPTY_SLOT);
-        }
         // The vertices of one list all differ, so where a new one goes in it changes no result:
         // the first fills the slot, the others go into the pool behind it.
         m_uniqueVertices.push_back(vertex);

@@ -46,6 +46,14 @@ struct ObjCorner
     uint64_t normal;
 };
 
+// How many elements of each kind have been read so far.
+struct ObjElementCounts
+{
+    size_t positions;
+    size_t textures;
+    size_t normals;
+};
+
 // The size of the buffer an OBJ file is read through: large enough that reading costs few calls,
 // small enough to stay in the processor's cache while its statements are read.
 inline constexpr size_t OBJ_TEXT_BUFFER = size_t(1) << 18;
@@ -111,14 +119,17 @@ private:
     // One such line at `at`, through its newline, moving `at` past it; false (nothing read) for
     // a line of another form.
     bool ReadPlainLine(const char*& at, CObjReading& reading, MeshResult& result);
-    // The triangle of three corners, each naming elements that have been read (the caller skips a
-    // face with a reference that names none).
-    MeshResult AddFace(const ObjCorner (&corners)[3], CObjReading& reading);
-    // Bucket slots for every position read so far, and room in the lists for the faces to come.
+    // The triangle of three corners, each naming elements among the `counts` read so far (the
+    // caller skips a face with a reference that names none).
+    MeshResult AddFace(const ObjCorner (&corners)[3], const ObjElementCounts& counts, CObjReading& reading);
+    // Bucket slots for every position read so far (std::bad_alloc without memory for them), and
+    // room in the lists for the faces to come.
     void MakeRoomForFaces(size_t positions);
     // Index in m_uniqueVertices of the vertex of these elements, appended when no vertex of the same
-    // OBJ position has the same bytes; -1 when there is no memory for it.
+    // OBJ position has the same bytes; -1 when there is no memory for it. The position has its slot.
     int32_t FindOrAddVertex(const ObjCorner& corner, bool keyed, const CObjReading& reading);
+    // The part of FindOrAddVertex past the position's slot; `elements` is the corner's key.
+    int32_t FindOrAddOtherVertex(const ObjCorner& corner, uint64_t elements, const CObjReading& reading);
     // The first node of a position's list, and the node after `node` in its list; null for none.
     const BucketEntry* FirstNode(uint32_t position) const;
     const BucketEntry* NextNode(const BucketEntry& node) const;

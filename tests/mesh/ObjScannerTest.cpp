@@ -161,6 +161,8 @@ TEST(ObjScanner, IndicesKeepTheirValueAndOverflowRuleAtEveryLength)
         int64_t value;
     } rows[] = {
         {"7/", true, 7},
+        {"0042/", true, 42},
+        {"1234567 ", true, 1234567},
         {"12345678/9", true, 12345678},
         {"123456789 ", true, 123456789},
         {"-00000000000000000042", true, -42},
@@ -184,15 +186,26 @@ TEST(ObjScanner, IndicesKeepTheirValueAndOverflowRuleAtEveryLength)
         {
             EXPECT_EQ(value, row.value);
         }
-        // A plain index has no sign and at most seven digits, and is the same number.
+        // A plain index has no sign and at most seven digits, and is the same number, whatever
+        // length was guessed for it; the guess becomes its length.
         const std::string followed = row.text + "        ";
-        const char* at = followed.data();
-        int64_t plainValue = 0;
-        if (ReadPlainIndex(at, plainValue))
+        for (unsigned guess = 1; guess <= PLAIN_DIGITS; ++guess)
         {
-            EXPECT_TRUE(row.read && row.value >= 0 && at - followed.data() <= 7);
-            EXPECT_EQ(plainValue, row.value);
-            EXPECT_EQ(followed.find_first_not_of("0123456789"), size_t(at - followed.data()));
+            const char* at = followed.data();
+            int64_t plainValue = 0;
+            unsigned digits = guess;
+            if (ReadPlainIndex(at, plainValue, digits))
+            {
+                EXPECT_TRUE(row.read && row.value >= 0 && at - followed.data() <= 7);
+                EXPECT_EQ(plainValue, row.value);
+                EXPECT_EQ(followed.find_first_not_of("0123456789"), size_t(at - followed.data()));
+                EXPECT_EQ(digits, unsigned(at - followed.data()));
+            }
+            else
+            {
+                EXPECT_EQ(at, followed.data());
+                EXPECT_EQ(digits, guess);
+            }
         }
     }
 }
