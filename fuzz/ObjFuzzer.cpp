@@ -52,23 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return nul != nullptr;
     });
     FUZZ_CHECK(result == MESH_OK);
-    // A buffer of 1 to 16 bytes, filled 1 to 5 bytes at a time (chosen by the input), ends the
-    // reader's window anywhere.
+    // Views of 1 to 16 bytes (chosen by the input) end the reader's window anywhere; each is a copy
+    // of its own, so that reading one byte past it is caught.
     CObjReader pieces;
-    size_t offset = 0;
-    const size_t piece = size % 5 + 1;
+    std::vector<char> view;
     const MeshResult piecesResult = pieces.ReadObjText(
-        [&](char* to, size_t count) {
-            const size_t n = std::min({count, piece, obj.size() - offset});
-            std::copy_n(obj.begin() + ptrdiff_t(offset), n, to);
-            offset += n;
-            return n;
+        [&](uint64_t offset, size_t length) {
+            const auto begin = obj.begin() + ptrdiff_t(offset);
+            view = std::vector<char>(begin, begin + ptrdiff_t(std::min<uint64_t>(obj.size() - offset, length)));
+            return std::span<const char>(view);
         },
         [&](std::vector<uint8_t>& bytes) {
             bytes = mtl;
             return nul != nullptr;
         },
-        size / 5 % 16 + 1);
+        size % 16 + 1);
     FUZZ_CHECK(piecesResult == MESH_OK);
     FUZZ_CHECK(SameModel(reader, pieces));
     FUZZ_CHECK(reader.m_positionBuckets.empty() && reader.m_bucketEntries.empty());

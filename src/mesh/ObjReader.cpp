@@ -193,56 +193,51 @@ struct CObjReader::CObjReading
     ObjElementCounts Counts() const { return {positions.Count(), textureCoordinates.Count(), normals.Count()}; }
 };
 
-// The part of a text read piece by piece that the scanner sees: one buffer, refilled behind the
-// statement being read, and doubled only for a statement longer than half of it (so every refill
-// reads at least half a buffer).
+// The part of a text that the scanner sees: one view, moved on to the statement being read when
+// the scanner runs out of it, and doubled only for a statement longer than half of it (so every
+// view reaches at least half a view further than the one before).
 class CObjReader::CTextWindow
 {
 public:
-    CTextWindow(const ObjTextSource* source, size_t bufferSize) : m_source(source), m_bufferSize(bufferSize) {}
+    CTextWindow(const ObjTextViewer& viewer, size_t viewLength) : m_viewer(viewer), m_viewLength(viewLength) {}
 
-    // Keeps the text from `keep` (inside the scanner's window) on, fills the rest of the buffer
-    // behind it and lets the scanner read on from `keep`. At the end of the text the window is final.
+    // Views the text from `keep` (inside the scanner's window) on and lets the scanner read on from
+    // there. A view shorter than asked for is final: the text ends with it.
     void Refill(CObjScanner& scanner, const char* keep)
     {
-        const size_t kept = size_t(scanner.WindowEnd() - keep);
-        const size_t offset = size_t(keep - m_buffer.data());
-        if (m_buffer.empty() || kept > m_buffer.size() / 2)
+        if (size_t(scanner.WindowEnd() - keep) > m_viewLength / 2)
         {
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_bufferSize));
-            keep = m_buffer.data() + offset;
+            m_viewLength *= 2;
         }
-        std::memmove(m_buffer.data(), keep, kept);
-        size_t filled = kept;
-        bool final = false;
-        while (filled < m_buffer.size() && !final)
-        {
-            const size_t read = (*m_source)(m_buffer.data() + filled, m_buffer.size() - filled);
-            filled += read;
-            final = read == 0;
-        }
-        scanner.SetWindow(m_buffer.data(), m_buffer.data() + filled, final);
+        m_offset += uint64_t(keep - m_view.data());
+        m_view = m_viewer(m_offset, m_viewLength);
+        scanner.SetWindow(m_view.data(), m_view.data() + m_view.size(), m_view.size() < m_viewLength);
     }
 
 private:
-    const ObjTextSource* m_source;
-    size_t m_bufferSize;
-    std::vector<char> m_buffer;
+    const ObjTextViewer& m_viewer;
+    size_t m_viewLength;
+    std::span<const char> m_view; // the scanner's window
+    uint64_t m_offset = 0;        // of the view in the text
 };
 
 MeshResult CObjReader::ReadObjFile(std::span<const uint8_t> text, const ObjLibraryOpener& openLibrary)
 {
-    CObjScanner scanner(text);
-    CTextWindow whole(nullptr, 0); // the scanner never runs out of a whole text
-    return ReadStatements(scanner, whole, openLibrary);
+    // One view of the whole text, longer than asked for, so the first is final.
+    const ObjTextViewer whole = [text](uint64_t offset, size_t length)
+    {
+        const auto bytes = reinterpret_cast<const char*>(text.data());
+        return std::span<const char>(bytes + offset, size_t(std::min<uint64_t>(length, text.size() - offset)));
+    };
+    return ReadObjText(whole, openLibrary, text.size() + 1);
 }
 
-MeshResult CObjReader::ReadObjText(const ObjTextSource& source, const ObjLibraryOpener& openLibrary,
-                                   size_t bufferSize)
+MeshResult CObjReader::ReadObjText(const ObjTextViewer& viewer, const ObjLibraryOpener& openLibrary,
+                                   size_t viewLength)
 {
     CObjScanner scanner({});
     scanner.SetWindow(nullptr, nullptr, false);
-    CTextWindow window(&source, std::max(bufferSize, size_t(1)));
+    CTextWindow window(viewer, std::max(viewLength, size_t(1)));
     return ReadStatements(scanner, window, openLibrary);
 }
 

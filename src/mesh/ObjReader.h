@@ -1,8 +1,8 @@
 // CObjReader: reads a Wavefront OBJ model and its MTL material library into the lists a mesh is
 // built from: unique vertices in order of first use, three indices and one material per triangle,
 // and the material table. The reading works on bytes (ReadObjFile with the whole text, or
-// ReadObjText with its pieces, and a way to open the library); ObjFiles.cpp finds the model's
-// files and reads the OBJ file in pieces. No Direct3D here.
+// ReadObjText with views of its parts, and a way to open the library); ObjFiles.cpp finds the
+// model's files and reads the OBJ file through views of it. No Direct3D here.
 #pragma once
 
 #include "ObjTypes.h"
@@ -22,9 +22,10 @@ template <class T> void FreeList(std::vector<T>& list)
 
 // Reads the material library whole into `bytes`; false when it cannot be opened.
 using ObjLibraryOpener = std::function<bool(std::vector<uint8_t>& bytes)>;
-// Supplies the next piece of an OBJ text: writes at most `count` bytes at `to` and answers how
-// many; 0 at the end of the text (then it is not asked again).
-using ObjTextSource = std::function<size_t(char* to, size_t count)>;
+// Gives a view of part of an OBJ text: its bytes from `offset` on, `length` of them or fewer only
+// where the text ends (a shorter view ends the text, as a read error does). A view stays valid
+// until the next is asked for.
+using ObjTextViewer = std::function<std::span<const char>(uint64_t offset, size_t length)>;
 
 class CObjScanner;
 
@@ -54,9 +55,9 @@ struct ObjElementCounts
     size_t normals;
 };
 
-// The size of the buffer an OBJ file is read through: large enough that reading costs few calls,
-// small enough to stay in the processor's cache while its statements are read.
-inline constexpr size_t OBJ_TEXT_BUFFER = size_t(1) << 18;
+// The length of the views an OBJ file is read through: large enough that viewing costs few calls,
+// small enough that the text in view adds little to the memory the lists take.
+inline constexpr size_t OBJ_TEXT_VIEW = size_t(1) << 20;
 
 // The model the program shows, its folders below the folder it is found in, and its file names.
 inline constexpr wchar_t MODEL_NAME[] = L"pitch_fork";
@@ -78,11 +79,10 @@ public:
     // Reads an OBJ text, appending to the lists; the library is opened only when the text names one
     // ("mtllib") and is read after the geometry. MESH_OK or MESH_E_OUTOFMEMORY.
     MeshResult ReadObjFile(std::span<const uint8_t> text, const ObjLibraryOpener& openLibrary);
-    // The same for a text read piece by piece, as from a file: the pieces pass through one buffer
-    // of `bufferSize` bytes (more only for a statement longer than half of it), so the text is
-    // never in memory whole.
-    MeshResult ReadObjText(const ObjTextSource& source, const ObjLibraryOpener& openLibrary,
-                           size_t bufferSize = OBJ_TEXT_BUFFER);
+    // The same for a text read through views of `viewLength` bytes, as from a file (longer only for
+    // a statement longer than half a view), so the text is never in view whole.
+    MeshResult ReadObjText(const ObjTextViewer& viewer, const ObjLibraryOpener& openLibrary,
+                           size_t viewLength = OBJ_TEXT_VIEW);
     // Reads an MTL text into the materials that exist; it never makes one.
     MeshResult ReadMtlFile(std::span<const uint8_t> text);
 

@@ -281,32 +281,48 @@ TEST(ObjReader, BytesAboveAsciiAreCharactersOfTheirOwnValue)
     EXPECT_EQ(reader.m_materialTable[1]->m_materialName, L"caf\u00E9");
 }
 
-// Reads `obj` through a buffer of `bufferSize` bytes, handed over at most 7 bytes at a time; the
-// library is `mtl`.
-MeshResult ReadInPieces(CObjReader& reader, const std::string& obj, size_t bufferSize, const std::string& mtl)
+// Reads `obj` through views of `viewLength` bytes, each a copy of its own, so that reading past a
+// view is caught; the library is `mtl`.
+MeshResult ReadInPieces(CObjReader& reader, const std::string& obj, size_t viewLength, const std::string& mtl)
 {
-    size_t offset = 0;
+    std::vector<char> view;
     return reader.ReadObjText(
-        [&](char* to, size_t count)
+        [&](uint64_t offset, size_t length)
         {
-            const size_t n = std::min({count, size_t(7), obj.size() - offset});
-            obj.copy(to, n, offset);
-            offset += n;
-            return n;
+            const auto begin = obj.begin() + ptrdiff_t(offset);
+            view = std::vector<char>(begin, begin + ptrdiff_t(std::min<uint64_t>(obj.size() - offset, length)));
+            return std::span<const char>(view);
         },
         [&](std::vector<uint8_t>& bytes)
         {
             bytes.assign(mtl.begin(), mtl.end());
             return true;
         },
-        bufferSize);
+        viewLength);
+}
+
+void ExpectSameModel(const CObjReader& read, const CObjReader& expected)
+{
+    EXPECT_EQ(read.m_indexData, expected.m_indexData);
+    EXPECT_EQ(read.m_faceMaterials, expected.m_faceMaterials);
+    ASSERT_EQ(read.m_uniqueVertices.size(), expected.m_uniqueVertices.size());
+    for (size_t i = 0; i < expected.m_uniqueVertices.size(); ++i)
+    {
+        ExpectVertex(read.m_uniqueVertices[i], expected.m_uniqueVertices[i]);
+    }
+    ASSERT_EQ(read.m_materialTable.size(), expected.m_materialTable.size());
+    for (size_t i = 0; i < expected.m_materialTable.size(); ++i)
+    {
+        EXPECT_EQ(read.m_materialTable[i]->m_materialName, expected.m_materialTable[i]->m_materialName);
+        EXPECT_EQ(read.m_materialTable[i]->m_textureFile, expected.m_materialTable[i]->m_textureFile);
+    }
 }
 
 TEST(ObjReader, ATextReadInPiecesGivesWhatTheWholeTextGives)
 {
-    // Statements that run past the end of the buffer in every way: numbers, indices, slashes, long
-    // names, long lines, a failed number at the very end, and one statement longer than the
-    // reader's buffer, which must grow for it.
+    // Statements that run past the end of a view in every way: numbers, indices, slashes, long
+    // names, long lines, a failed number at the very end, and one statement longer than a view,
+    // which must grow for it.
     const std::string spaces(600000, ' ');
     const std::string texts[] = {
         SQUARE + "mtllib lib\nusemtl " + std::string(300, 'w') + "\nf 1/1/1 2/2/2 3/3/3\nf -1//-2 2//1 3//4 1\n"
@@ -327,26 +343,46 @@ TEST(ObjReader, ATextReadInPiecesGivesWhatTheWholeTextGives)
     {
         CObjReader whole;
         ASSERT_EQ(Read(whole, texts[t], mtl).result, MESH_OK);
-        for (size_t buffer : {size_t(1), size_t(3), size_t(8), size_t(100), OBJ_TEXT_BUFFER})
+        for (size_t view : {size_t(1), size_t(3), size_t(8), size_t(100), OBJ_TEXT_VIEW})
         {
-            SCOPED_TRACE(testing::Message() << "text " << t << ", buffer of " << buffer);
+            SCOPED_TRACE(testing::Message() << "text " << t << ", views of " << view);
             CObjReader pieces;
-            ASSERT_EQ(ReadInPieces(pieces, texts[t], buffer, mtl), MESH_OK);
-            EXPECT_EQ(pieces.m_indexData, whole.m_indexData);
-            EXPECT_EQ(pieces.m_faceMaterials, whole.m_faceMaterials);
-            ASSERT_EQ(pieces.m_uniqueVertices.size(), whole.m_uniqueVertices.size());
-            for (size_t i = 0; i < whole.m_uniqueVertices.size(); ++i)
-            {
-                ExpectVertex(pieces.m_uniqueVertices[i], whole.m_uniqueVertices[i]);
-            }
-            ASSERT_EQ(pieces.m_materialTable.size(), whole.m_materialTable.size());
-            for (size_t i = 0; i < whole.m_materialTable.size(); ++i)
-            {
-                EXPECT_EQ(pieces.m_materialTable[i]->m_materialName, whole.m_materialTable[i]->m_materialName);
-                EXPECT_EQ(pieces.m_materialTable[i]->m_textureFile, whole.m_materialTable[i]->m_textureFile);
-            }
+            ASSERT_EQ(ReadInPieces(pieces, texts[t], view, mtl), MESH_OK);
+            ExpectSameModel(pieces, whole);
         }
     }
+}
+
+TEST(ObjFiles, AFileLongerThanAViewGivesWhatItsWholeTextGives)
+{
+    // Lines of changing lengths, so that views end inside numbers, indices and line ends, at
+    // offsets that are no multiple of a page.
+    std::string obj = "mtllib m\nusemtl wood\n";
+    for (int i = 0; obj.size() < 3 * OBJ_TEXT_VIEW; ++i)
+    {
+        obj += "v " + std::to_string(i % 1000) + "." + std::string(size_t(i % 7), '3') + " -" +
+               std::to_string(i % 13) + ".5 0.25\nvt 0.5 0." + std::to_string(i) + "\nvn 0 0 1\n";
+        if (i >= 2)
+        {
+            obj += "f " + std::to_string(i - 1) + "/" + std::to_string(i) + " " + std::to_string(i) + "/1 -1/-2\n";
+        }
+    }
+    CTempFolder folder(u8"大模型");
+    std::filesystem::create_directories(folder.m_path / "meshes");
+    WriteBytes(folder / u8"meshes/pitch_fork.obj", std::vector<uint8_t>(obj.begin(), obj.end()));
+    const std::filesystem::path folders[] = {folder.m_path};
+    CObjReader file;
+    ASSERT_EQ(file.ReadObjFile(folders), MESH_OK);
+    CObjReader whole;
+    ASSERT_EQ(Read(whole, obj).result, MESH_OK);
+    EXPECT_GT(whole.m_faceMaterials.size(), 10000u);
+    ExpectSameModel(file, whole);
+
+    WriteBytes(folder / u8"meshes/pitch_fork.obj", {});
+    CObjReader empty;
+    ASSERT_EQ(empty.ReadObjFile(folders), MESH_OK);
+    EXPECT_TRUE(empty.m_uniqueVertices.empty() && empty.m_indexData.empty());
+    EXPECT_EQ(empty.m_materialTable.size(), 1u);
 }
 
 TEST(ObjFiles, TheModelComesFromTheFirstFolderThatHoldsIt)
