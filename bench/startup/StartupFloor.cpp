@@ -1,7 +1,8 @@
 // startup_floor: what any Direct3D 9 program pays under Wine before its first frame, as the floor
 // of the start-up benchmark: a window of the program's frame size and style, the device the
-// program creates (the same adapter, flags and present parameters), one clear, one present. It
-// writes the start-up trace as the program does (QM_STARTUP_TRACE) and exits. Not a test.
+// program creates (the same adapter, flags and present parameters), one clear, one present, waited
+// for until the frame is in the window. It writes the start-up trace as the program does
+// (QM_STARTUP_TRACE) and exits. Not a test.
 #include "StartupTrace.h"
 
 #include <d3d9.h>
@@ -51,6 +52,24 @@ IDirect3DDevice9* CreateFloorDevice(IDirect3D9* d3d, HWND window)
     }
     return device;
 }
+
+// Present only queues the frame for Wine's command thread: an event issued after it is signalled
+// once the frame has reached the window, as the program's frame has when its trace says "frame"
+// (it reads the frame back and draws it). Without event queries, nothing is waited for.
+void WaitForPresent(IDirect3DDevice9* device)
+{
+    IDirect3DQuery9* presented = nullptr;
+    if (FAILED(device->CreateQuery(D3DQUERYTYPE_EVENT, &presented)))
+    {
+        return;
+    }
+    presented->Issue(D3DISSUE_END);
+    while (presented->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE)
+    {
+        SwitchToThread(); // the command thread has a core to itself
+    }
+    presented->Release();
+}
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
@@ -68,6 +87,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         device->BeginScene();
         device->EndScene();
         status = SUCCEEDED(device->Present(nullptr, nullptr, nullptr, nullptr)) ? 0 : 1;
+        WaitForPresent(device);
         EndStartupTrace("frame");
         device->Release();
     }

@@ -2,8 +2,8 @@
 # Start-up benchmark: quillmark.exe with a save on its command line against startup_floor (a window
 # of the same size, the same device, one clear, one present), run alternately under one Wine
 # prefix whose server stays up between runs. Both write the start-up trace (QM_STARTUP_TRACE);
-# the time of each is from its process's creation to its "frame" line: for the program the first
-# frame presented with the save's values in the controls. Prints both medians with their spread,
+# the time of each is from its process's creation to its "frame" line, once its first frame is in
+# its window: for the program, with the save's values in the controls. Prints both medians with their spread,
 # the ratio, and the median of each of the program's start-up steps. Not a test.
 # Usage: bench/startup/startup-bench.sh [BUILD_DIR [RUNS]]   (a Windows build with -DQM_BENCH=ON;
 # default build/win and 7 runs each). Starts Xvfb and a prefix itself unless DISPLAY and

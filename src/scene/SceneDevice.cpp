@@ -1,6 +1,7 @@
 // CMainFrame::InitDirect3D: the Direct3D object and the device on the view's window. A failure
 // leaves the device null (the frame routine then draws nothing) and says why in the status bar.
 #include "MainFrame.h"
+#include "StartupTrace.h"
 
 #include <cstdio>
 
@@ -16,6 +17,7 @@ constexpr wchar_t NO_DEVICE_FORMAT[] =
 void CMainFrame::InitDirect3D()
 {
     m_d3d = m_direct3DStarter.Take();
+    TraceStartupStep("Direct3D object"); // made on its own thread since the start
     if (!m_d3d)
     {
         ShowStatusMessage(NO_DIRECT3D);
