@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 namespace
 {
 constexpr intptr_t NONE = -1;
@@ -18,16 +16,8 @@ HANDLE AsHandle(intptr_t handle)
 }
 } // namespace
 
-CMappedFile::~CMappedFile()
+bool CMappedFile::OpenFile(const std::filesystem::path& path)
 {
-    Unmap();
-    Close();
-}
-
-bool CMappedFile::Open(const std::filesystem::path& path)
-{
-    Unmap();
-    Close();
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -38,11 +28,11 @@ bool CMappedFile::Open(const std::filesystem::path& path)
     LARGE_INTEGER size{};
     if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileSizeEx(file, &size))
     {
-        Close();
+        CloseFile();
         return false;
     }
     m_size = uint64_t(size.QuadPart);
-    // An empty file has no mapping; every view of it is empty.
+    // An empty file has no mapping: no view of it is made.
     if (m_size > 0)
     {
         const HANDLE mapping = ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
@@ -51,40 +41,7 @@ bool CMappedFile::Open(const std::filesystem::path& path)
     return true;
 }
 
-std::span<const char> CMappedFile::View(uint64_t offset, size_t length)
-{
-    Unmap();
-    if (m_mapping == NONE || offset >= m_size)
-    {
-        return {};
-    }
-    length = size_t(std::min<uint64_t>(length, m_size - offset));
-    SYSTEM_INFO system{};
-    ::GetSystemInfo(&system);
-    const uint64_t start = offset / system.dwAllocationGranularity * system.dwAllocationGranularity;
-    const size_t before = size_t(offset - start);
-    void* const view = ::MapViewOfFile(AsHandle(m_mapping), FILE_MAP_READ, DWORD(start >> 32), DWORD(start),
-                                       before + length);
-    if (!view)
-    {
-        return {};
-    }
-    m_view = view;
-    m_viewLength = before + length;
-    return {static_cast<const char*>(view) + before, length};
-}
-
-void CMappedFile::Unmap()
-{
-    if (m_view)
-    {
-        ::UnmapViewOfFile(m_view);
-    }
-    m_view = nullptr;
-    m_viewLength = 0;
-}
-
-void CMappedFile::Close()
+void CMappedFile::CloseFile()
 {
     if (m_mapping != NONE)
     {
@@ -96,5 +53,25 @@ void CMappedFile::Close()
     }
     m_mapping = NONE;
     m_file = NONE;
-    m_size = 0;
+}
+
+uint64_t CMappedFile::MapBoundary()
+{
+    SYSTEM_INFO system{};
+    ::GetSystemInfo(&system);
+    return system.dwAllocationGranularity;
+}
+
+void* CMappedFile::Map(uint64_t start, size_t length) const
+{
+    if (m_mapping == NONE)
+    {
+        return nullptr;
+    }
+    return ::MapViewOfFile(AsHandle(m_mapping), FILE_MAP_READ, DWORD(start >> 32), DWORD(start), length);
+}
+
+void CMappedFile::Unmap(void* view, size_t)
+{
+    ::UnmapViewOfFile(view);
 }
